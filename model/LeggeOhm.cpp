@@ -1,0 +1,179 @@
+#include "LeggeOhm.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace volterna {
+namespace {
+
+bool cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view corsaDiCifre(std::string_view testo, std::size_t& i)
+{
+    const std::size_t inizio = i;
+    while (i < testo.size() && cifra(testo[i]))
+        ++i;
+    return testo.substr(inizio, i - inizio);
+}
+
+// Values from 2^128 - 2^103 up round to infinity as a 32-bit float.
+constexpr long double kLimiteFloat = 0x1.ffffffp127L;
+
+// A value narrowed to 32 bits; nullopt when it is too large for them.
+std::optional<float> a32bit(long double x)
+{
+    if (std::fabs(x) >= kLimiteFloat)
+        return std::nullopt;
+    return static_cast<float>(x);
+}
+
+float a32bitOppureErrore(long double x)
+{
+    const auto f = a32bit(x);
+    if (!f)
+        throw FloatingPointOverflow();
+    return *f;
+}
+
+}  // namespace
+
+char32_t filtraCarattere(char32_t digitato)
+{
+    if (digitato == U'\b' || digitato == U',' || (digitato >= U'0' && digitato <= U'9'))
+        return digitato;
+    if (digitato == U'.')
+        return U',';
+    return 0;
+}
+
+std::optional<long double> leggiTestoDecimale(std::string_view testo, std::string_view separatore)
+{
+    if (separatore.empty())
+        separatore = ".";
+    std::size_t i = 0;
+    while (i < testo.size() && testo[i] == ' ')
+        ++i;
+    bool negativo = false;
+    if (i < testo.size() && (testo[i] == '+' || testo[i] == '-'))
+        negativo = testo[i++] == '-';
+    std::string_view intera = corsaDiCifre(testo, i);
+    bool conSeparatore = false;
+    std::string_view decimali;
+    if (testo.substr(i).starts_with(separatore)) {
+        conSeparatore = true;
+        i += separatore.size();
+        decimali = corsaDiCifre(testo, i);
+    }
+    if (intera.empty() && decimali.empty() && !conSeparatore)
+        return std::nullopt;
+
+    // The exponent saturates far beyond any finite extended value, so a run
+    // of any length neither overflows nor changes the verdict.
+    std::int64_t esponente = 0;
+    if (i < testo.size() && (testo[i] == 'E' || testo[i] == 'e')) {
+        ++i;
+        bool esponenteNegativo = false;
+        if (i < testo.size() && (testo[i] == '+' || testo[i] == '-'))
+            esponenteNegativo = testo[i++] == '-';
+        for (char c : corsaDiCifre(testo, i))
+            esponente = std::min<std::int64_t>(esponente * 10 + (c - '0'), 1'000'000'000);
+        if (esponenteNegativo)
+            esponente = -esponente;
+    }
+    while (i < testo.size() && testo[i] == ' ')
+        ++i;
+    if (i != testo.size())
+        return std::nullopt;
+
+    const long double zero = negativo ? -0.0L : 0.0L;
+    while (!intera.empty() && intera.front() == '0')
+        intera.remove_prefix(1);
+    const auto primaSignificativa = decimali.find_first_not_of('0');
+    if (intera.empty() && primaSignificativa == std::string_view::npos)
+        return zero;
+
+    // Decimal power of the leading digit: tells overflow from underflow.
+    const std::int64_t ordine = intera.empty()
+        ? esponente - static_cast<std::int64_t>(primaSignificativa) - 1
+        : esponente + static_cast<std::int64_t>(intera.size()) - 1;
+
+    std::string normale;
+    normale.reserve(intera.size() + decimali.size() + 16);
+    normale += intera.empty() ? std::string_view("0") : intera;
+    normale += '.';
+    normale += decimali;
+    normale += 'e';
+    normale += std::to_string(esponente);
+
+    long double valore = 0;
+    const auto [fine, errore] = std::from_chars(normale.data(), normale.data() + normale.size(), valore);
+    if (errore == std::errc::result_out_of_range) {
+        if (ordine > 0)
+            return std::nullopt;  // beyond the extended range
+        return zero;              // below it: underflows to zero
+    }
+    if (errore != std::errc() || fine != normale.data() + normale.size())
+        return std::nullopt;
+    return negativo ? -valore : valore;
+}
+
+std::optional<float> leggiNumero(std::string_view testo, std::string_view separatoreDecimale)
+{
+    const auto esteso = leggiTestoDecimale(testo, separatoreDecimale);
+    if (!esteso)
+        return std::nullopt;
+    return a32bit(*esteso);
+}
+
+float LeggiCampo(std::string_view testo, const Separatori& sep, const AvvisoNonNumerico& avviso)
+{
+    if (const auto valore = leggiNumero(testo, sep.decimale))
+        return *valore;
+    if (avviso)
+        avviso();
+    return 0;
+}
+
+void calcolaTensione(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
+{
+    const float i = LeggiCampo(campi.ampere, sep, avviso);
+    const float r = LeggiCampo(campi.ohm, sep, avviso);
+    const float v = a32bitOppureErrore(static_cast<long double>(i) * r);
+    campi.volt = testoRaggruppato(v, sep);
+}
+
+void calcolaCorrente(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
+{
+    const float v = LeggiCampo(campi.volt, sep, avviso);
+    const float r = LeggiCampo(campi.ohm, sep, avviso);
+    if (v == 0)
+        return;
+    if (r == 0) {
+        campi.ampere = kInfinita;
+        return;
+    }
+    const float i = a32bitOppureErrore(static_cast<long double>(v) / r);
+    campi.ampere = testoRaggruppato(i, sep);
+}
+
+void calcolaResistenza(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
+{
+    const float i = LeggiCampo(campi.ampere, sep, avviso);
+    const float v = LeggiCampo(campi.volt, sep, avviso);
+    if (v == 0)
+        return;
+    if (i == 0) {
+        campi.ohm = kInfinita;
+        return;
+    }
+    const float r = a32bitOppureErrore(static_cast<long double>(v) / i);
+    campi.ohm = testoRaggruppato(r, sep);
+}
+
+}  // namespace volterna

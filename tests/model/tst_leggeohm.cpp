@@ -1,0 +1,239 @@
+// The Ohm's law page without its window: key filter, reading a field, and the
+// three operations on the field texts.
+#include <QtTest>
+
+#include <cfloat>
+#include <cmath>
+
+#include "LeggeOhm.h"
+#include "LocaleDiProva.h"
+
+using namespace volterna;
+
+namespace {
+
+const Separatori kItaliano{",", "."};
+
+// Field texts as (volt, ampere, ohm).
+using Campi = QStringList;
+
+CampiOhm daCampi(const Campi& c)
+{
+    return {c[0].toStdString(), c[1].toStdString(), c[2].toStdString()};
+}
+
+Campi inCampi(const CampiOhm& c)
+{
+    return {QString::fromStdString(c.volt), QString::fromStdString(c.ampere), QString::fromStdString(c.ohm)};
+}
+
+enum Operazione { Tensione, Corrente, Resistenza };
+
+void esegui(Operazione op, CampiOhm& campi, const AvvisoNonNumerico& avviso)
+{
+    switch (op) {
+    case Tensione: calcolaTensione(campi, kItaliano, avviso); break;
+    case Corrente: calcolaCorrente(campi, kItaliano, avviso); break;
+    case Resistenza: calcolaResistenza(campi, kItaliano, avviso); break;
+    }
+}
+
+}  // namespace
+
+class TestLeggeOhm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { verificaLocaleC(); }
+
+    void filtro_data()
+    {
+        QTest::addColumn<uint>("digitato");
+        QTest::addColumn<uint>("inserito");
+        QTest::newRow("0") << uint('0') << uint('0');
+        QTest::newRow("9") << uint('9') << uint('9');
+        QTest::newRow("comma") << uint(',') << uint(',');
+        QTest::newRow("point becomes comma") << uint('.') << uint(',');
+        QTest::newRow("backspace") << 8u << 8u;
+        QTest::newRow("letter") << uint('a') << 0u;
+        QTest::newRow("exponent letter") << uint('E') << 0u;
+        QTest::newRow("minus") << uint('-') << 0u;
+        QTest::newRow("plus") << uint('+') << 0u;
+        QTest::newRow("space") << uint(' ') << 0u;
+        QTest::newRow("return") << 13u << 0u;
+        QTest::newRow("escape") << 27u << 0u;
+        QTest::newRow("accented") << uint(U'è') << 0u;
+        QTest::newRow("arabic-indic digit") << uint(U'\u0663') << 0u;
+    }
+
+    void filtro()
+    {
+        QFETCH(uint, digitato);
+        QFETCH(uint, inserito);
+        QCOMPARE(uint(filtraCarattere(char32_t(digitato))), inserito);
+    }
+
+    void lettura_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<bool>("numero");
+        QTest::addColumn<float>("valore");
+
+        QTest::newRow("integer") << QByteArray("12") << true << 12.0f;
+        QTest::newRow("fraction") << QByteArray("0,125") << true << 0.125f;
+        QTest::newRow("spaces around") << QByteArray("   12,5  ") << true << 12.5f;
+        QTest::newRow("plus sign") << QByteArray("+3") << true << 3.0f;
+        QTest::newRow("minus sign") << QByteArray(" -3,5") << true << -3.5f;
+        QTest::newRow("lone separator") << QByteArray(",") << true << 0.0f;
+        QTest::newRow("signed separator") << QByteArray("-,") << true << -0.0f;
+        QTest::newRow("trailing separator") << QByteArray("1,") << true << 1.0f;
+        QTest::newRow("leading separator") << QByteArray(",5") << true << 0.5f;
+        QTest::newRow("exponent") << QByteArray("1,5e3") << true << 1500.0f;
+        QTest::newRow("signed exponent") << QByteArray("25E-1") << true << 2.5f;
+        QTest::newRow("empty exponent") << QByteArray("7e") << true << 7.0f;
+        QTest::newRow("exponent sign only") << QByteArray("7E+ ") << true << 7.0f;
+        QTest::newRow("separator then exponent") << QByteArray(",e5") << true << 0.0f;
+        QTest::newRow("leading zeros") << QByteArray("000000000000000000000000000042") << true << 42.0f;
+        QTest::newRow("largest float") << QByteArray("3,4028235e38") << true << FLT_MAX;
+        QTest::newRow("denormal") << QByteArray("1e-40") << true << 1e-40f;
+        QTest::newRow("underflow to 0") << QByteArray("1e-50") << true << 0.0f;
+        QTest::newRow("below extended range") << QByteArray("1e-5000") << true << 0.0f;
+        QTest::newRow("50-digit negative exponent")
+            << QByteArray("1e-" + QByteArray(50, '9')) << true << 0.0f;
+        QTest::newRow("zero, 50-digit exponent") << QByteArray("0e" + QByteArray(50, '9')) << true << 0.0f;
+        QTest::newRow("long fraction")
+            << QByteArray("0," + QByteArray(100000, '0') + "1") << true << 0.0f;
+
+        QTest::newRow("empty") << QByteArray("") << false << 0.0f;
+        QTest::newRow("spaces") << QByteArray("   ") << false << 0.0f;
+        QTest::newRow("sign only") << QByteArray("-") << false << 0.0f;
+        QTest::newRow("exponent only") << QByteArray("e5") << false << 0.0f;
+        QTest::newRow("two separators") << QByteArray("1,2,3") << false << 0.0f;
+        QTest::newRow("thousands separator") << QByteArray("1.234,00") << false << 0.0f;
+        QTest::newRow("point") << QByteArray("1.5") << false << 0.0f;
+        QTest::newRow("letter") << QByteArray("12a") << false << 0.0f;
+        QTest::newRow("inner space") << QByteArray("1 2") << false << 0.0f;
+        QTest::newRow("tab") << QByteArray("\t1") << false << 0.0f;
+        QTest::newRow("two signs") << QByteArray("+-1") << false << 0.0f;
+        QTest::newRow("embedded NUL") << QByteArray("1\0002", 3) << false << 0.0f;
+        QTest::newRow("trailing NUL") << QByteArray("1\000", 2) << false << 0.0f;
+        QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x91") << false << 0.0f;
+        QTest::newRow("infinity") << QByteArray("inf") << false << 0.0f;
+        QTest::newRow("hex") << QByteArray("0x10") << false << 0.0f;
+        QTest::newRow("too large for 32 bits") << QByteArray("3,5e38") << false << 0.0f;
+        QTest::newRow("40 digits") << QByteArray("1234567890123456789012345678901234567890") << false << 0.0f;
+        QTest::newRow("beyond extended range") << QByteArray("1e5000") << false << 0.0f;
+        QTest::newRow("50-digit exponent") << QByteArray("1e" + QByteArray(50, '9')) << false << 0.0f;
+        QTest::newRow("100000 digits") << QByteArray(100000, '1') << false << 0.0f;
+    }
+
+    void lettura()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(bool, numero);
+        QFETCH(float, valore);
+
+        const auto letto = leggiNumero(std::string_view(testo.constData(), size_t(testo.size())), ",");
+        QCOMPARE(letto.has_value(), numero);
+
+        int avvisi = 0;
+        const float campo = LeggiCampo(std::string_view(testo.constData(), size_t(testo.size())), kItaliano,
+                                       [&] { ++avvisi; });
+        QCOMPARE(avvisi, numero ? 0 : 1);
+        QCOMPARE(campo, valore);
+        QCOMPARE(std::signbit(campo), std::signbit(valore));
+    }
+
+    void separatoreRegionale()
+    {
+        // Under settings with a "." decimal separator the typed "," no longer reads.
+        QCOMPARE(leggiNumero("1,5", "."), std::nullopt);
+        QCOMPARE(leggiNumero("1.5", "."), std::optional<float>(1.5f));
+        // Separators of more than one byte.
+        QCOMPARE(leggiNumero("2\u066b5", "\u066b"), std::optional<float>(2.5f));
+        QCOMPARE(leggiNumero("2\xd9", "\u066b"), std::nullopt);
+    }
+
+    void operazioni_data()
+    {
+        QTest::addColumn<int>("operazione");
+        QTest::addColumn<Campi>("prima");
+        QTest::addColumn<Campi>("dopo");
+        QTest::addColumn<int>("avvisi");
+
+        // Fields are (volt, ampere, ohm).
+        QTest::newRow("V, initial texts") << int(Tensione) << Campi{"0", "0", "0"} << Campi{"0,00", "0", "0"} << 0;
+        QTest::newRow("I, initial texts") << int(Corrente) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0;
+        QTest::newRow("R, initial texts") << int(Resistenza) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0;
+        QTest::newRow("V = 0,1 x 3") << int(Tensione) << Campi{"0", "0,1", "3"} << Campi{"0,30", "0,1", "3"} << 0;
+        QTest::newRow("V half away") << int(Tensione) << Campi{"0", "0,125", "1"} << Campi{"0,13", "0,125", "1"} << 0;
+        QTest::newRow("I = 5 / 3") << int(Corrente) << Campi{"5", "0", "3"} << Campi{"5", "1,67", "3"} << 0;
+        QTest::newRow("I grouped") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0;
+        QTest::newRow("R = 12 / 0,5") << int(Resistenza) << Campi{"12", "0,5", "9"} << Campi{"12", "0,5", "24,00"} << 0;
+        QTest::newRow("I infinite") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0;
+        QTest::newRow("R infinite") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0;
+        QTest::newRow("I, volt empty") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1;
+        QTest::newRow("I, ohm left grouped") << int(Corrente) << Campi{"5", "2", "1.234,00"}
+                                             << Campi{"5", "Infinita", "1.234,00"} << 1;
+        QTest::newRow("V, both unreadable") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2;
+        QTest::newRow("R, both unreadable") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2;
+        QTest::newRow("V, 40 digits") << int(Tensione) << Campi{"1", "1234567890123456789012345678901234567890", "2"}
+                                      << Campi{"0,00", "1234567890123456789012345678901234567890", "2"} << 1;
+        QTest::newRow("V exponent form") << int(Tensione) << Campi{"0", "1e10", "1e10"}
+                                         << Campi{"1,00000002004087734E20", "1e10", "1e10"} << 0;
+        QTest::newRow("V just below 10^18") << int(Tensione) << Campi{"0", "1e9", "1e9"}
+                                            << Campi{"999.999.984.306.749.440,00", "1e9", "1e9"} << 0;
+        QTest::newRow("I underflows to 0") << int(Corrente) << Campi{"1e-30", "1", "1e30"}
+                                           << Campi{"1e-30", "0,00", "1e30"} << 0;
+        QTest::newRow("negative pasted") << int(Tensione) << Campi{"0", "-2", "1,5"} << Campi{"-3,00", "-2", "1,5"} << 0;
+    }
+
+    void operazioni()
+    {
+        QFETCH(int, operazione);
+        QFETCH(Campi, prima);
+        QFETCH(Campi, dopo);
+        QFETCH(int, avvisi);
+
+        CampiOhm campi = daCampi(prima);
+        int mostrati = 0;
+        esegui(Operazione(operazione), campi, [&] { ++mostrati; });
+        QCOMPARE(inCampi(campi), dopo);
+        QCOMPARE(mostrati, avvisi);
+    }
+
+    void letturaInOrdine()
+    {
+        // The warning comes once per field, in the order the operation reads.
+        CampiOhm campi{"5", "a", "b"};
+        QStringList letti;
+        calcolaResistenza(campi, kItaliano, [&] { letti << QString::fromStdString(campi.ampere); });
+        QCOMPARE(letti, QStringList({"a"}));
+    }
+
+    void overflow_data()
+    {
+        QTest::addColumn<int>("operazione");
+        QTest::addColumn<Campi>("campi");
+        QTest::newRow("V too large") << int(Tensione) << Campi{"1", "1e30", "1e30"};
+        QTest::newRow("I too large") << int(Corrente) << Campi{"3e38", "1", "1e-10"};
+        QTest::newRow("R too large") << int(Resistenza) << Campi{"-3e38", "1e-40", "1"};
+    }
+
+    void overflow()
+    {
+        QFETCH(int, operazione);
+        QFETCH(Campi, campi);
+        CampiOhm valori = daCampi(campi);
+        try {
+            esegui(Operazione(operazione), valori, [] { QFAIL("no field is unreadable"); });
+            QFAIL("the overflow was not reported");
+        } catch (const FloatingPointOverflow& e) {
+            QCOMPARE(e.what(), "Floating point overflow");
+        }
+        QCOMPARE(inCampi(valori), campi);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLeggeOhm)
+#include "tst_leggeohm.moc"
