@@ -1,0 +1,35 @@
+// Start-up, event loop and exit of Volterna.
+#pragma once
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace volterna {
+
+class Applicazione;
+
+// Name, version, title and look of the application object.
+void preparaApplicazione(Applicazione& app);
+
+// The two windows in start-up order: the main window first (closing it ends
+// the program), then the about box, which stays hidden. They set the global
+// window objects Form1 and Form2 for as long as they live.
+class Finestre {
+public:
+    Finestre();
+    ~Finestre();
+    Finestre(const Finestre&) = delete;
+    Finestre& operator=(const Finestre&) = delete;
+
+    TForm1& principale() { return principale_; }
+    TForm2& informazioni() { return informazioni_; }
+
+private:
+    TForm1 principale_;
+    TForm2 informazioni_{&principale_};
+};
+
+// Runs the whole program and returns its exit code.
+int avvia(int& argc, char** argv);
+
+}  // namespace volterna

@@ -1,0 +1,6 @@
+#include "Avvio.h"
+
+int main(int argc, char** argv)
+{
+    return volterna::avvia(argc, argv);
+}

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Builds Volterna, starts it under Xvfb (Italian regional settings) and saves
+# pictures of the three pages of the main window and of the about box into
+# docs/screenshots/.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh"
+out="$root/docs/screenshots"
+mkdir -p "$out"
+LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$root/build/tests/ui/volterna_catture" "$out"

@@ -1,0 +1,98 @@
+# Builds the Debian package with CPack from the build tree, into a scratch
+# directory, and checks its control fields and its contents.
+#
+# -DBUILD_DIR=<build tree> -DWORK=<scratch directory> -DAPP_ID=<it.volterna.X>
+# -DVERSION=<project version> -DDPKG_DEB=<dpkg-deb>
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT EXISTS "${DPKG_DEB}")
+  message(FATAL_ERROR "dpkg-deb not found")
+endif()
+get_filename_component(cmake_bin "${CMAKE_COMMAND}" DIRECTORY)
+find_program(CPACK NAMES cpack HINTS "${cmake_bin}" NO_DEFAULT_PATH)
+if(NOT CPACK)
+  find_program(CPACK NAMES cpack REQUIRED)
+endif()
+
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack -G DEB failed:\n${log}")
+endif()
+
+execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(deb "${WORK}/volterna_${VERSION}_${arch}.deb")
+if(NOT EXISTS "${deb}")
+  file(GLOB debs "${WORK}/*.deb")
+  message(FATAL_ERROR "expected ${deb}; cpack wrote: ${debs}\n${log}")
+endif()
+
+# dpkg_deb(<out> <option> [<field>]): dpkg-deb <option> <deb> [<field>]
+function(dpkg_deb out option)
+  execute_process(COMMAND "${DPKG_DEB}" ${option} "${deb}" ${ARGN} RESULT_VARIABLE result
+                  OUTPUT_VARIABLE text ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb ${option} ${ARGN} failed:\n${errors}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+
+# Control fields.
+dpkg_deb(package -f Package)
+dpkg_deb(version -f Version)
+dpkg_deb(section -f Section)
+dpkg_deb(depends -f Depends)
+string(STRIP "${package}" package)
+string(STRIP "${version}" version)
+string(STRIP "${section}" section)
+if(NOT package STREQUAL "volterna")
+  string(APPEND failures "  Package: ${package}\n")
+endif()
+if(NOT version STREQUAL VERSION)
+  string(APPEND failures "  Version: ${version}, expected ${VERSION}\n")
+endif()
+if(section STREQUAL "")
+  string(APPEND failures "  no Section\n")
+endif()
+
+# Depends, reduced to package names: "libc6 (>= 2.34), libqt6core6 (>= 6.4)".
+string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
+string(REGEX REPLACE "[ \n]" "" names "${names}")
+string(REPLACE "|" "," names "${names}")
+string(REPLACE "," ";" names "${names}")
+foreach(needed IN ITEMS
+    libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
+    qt6-qpa-plugins)  # loaded at run time: added by hand, not by shlibdeps
+  if(NOT needed IN_LIST names)
+    string(APPEND failures "  Depends lacks ${needed}: ${depends}\n")
+  endif()
+endforeach()
+
+# Contents: the installed files, all under /usr.
+dpkg_deb(listing -c)
+string(REGEX MATCHALL "\\./[^\n]*" paths "${listing}")
+foreach(path IN LISTS paths)
+  string(REGEX REPLACE " -> .*" "" path "${path}")
+  if(NOT path MATCHES "^\\./(usr/.*)?$")
+    string(APPEND failures "  outside /usr: ${path}\n")
+  endif()
+endforeach()
+foreach(file IN ITEMS
+    usr/bin/volterna
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+  if(NOT "./${file}" IN_LIST paths)
+    string(APPEND failures "  not packaged: /${file}\n")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${deb}:\n${failures}\nContents:\n${listing}")
+endif()
+message(STATUS "${deb} is complete")

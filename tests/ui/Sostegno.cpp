@@ -1,0 +1,121 @@
+#include "Sostegno.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <cfenv>
+
+#include "Applicazione.h"
+
+namespace prova {
+
+int eseguiProve(int argc, char** argv, QObject& prove)
+{
+    std::fesetround(FE_TONEAREST);
+    volterna::Applicazione app(argc, argv);
+    volterna::preparaApplicazione(app);
+    return QTest::qExec(&prove, argc, argv);
+}
+
+Finestre::Finestre() : finestre_(std::make_unique<volterna::Finestre>())
+{
+    f1().show();
+    attivata_ = QTest::qWaitForWindowActive(&f1());
+}
+
+void clic(QWidget* w)
+{
+    QWidget* finestra = w->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      w->mapTo(finestra, w->rect().center()));
+}
+
+void mostraPagina(TForm1& f, int indice)
+{
+    QTabBar* linguette = f.PageControl1->tabBar();
+    QWidget* finestra = &f;
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      linguette->mapTo(finestra, linguette->tabRect(indice).center()));
+}
+
+void digita(QWidget* campo, const QString& testo)
+{
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, testo);
+}
+
+void tasto(QWidget* finestra, Qt::Key t, Qt::KeyboardModifiers modificatori)
+{
+    QTest::keyClick(finestra->windowHandle(), t, modificatori);
+}
+
+QList<int> segni(TForm1& f)
+{
+    QList<int> risultato;
+    for (const volterna::GruppoColori& g : volterna::GruppiColori) {
+        int segnato = -1;
+        for (int i = 0; i < 10; ++i) {
+            const QString testo = trova<QLabel>(&f, QStringLiteral("c%1%2").arg(g.numero).arg(i))->text();
+            if (testo == QLatin1String("*"))
+                segnato = segnato == -1 ? i : -2;
+            else if (!testo.isEmpty())
+                segnato = -2;
+        }
+        risultato.append(segnato);
+    }
+    return risultato;
+}
+
+RispondiAiBox::RispondiAiBox()
+{
+    connect(&sonda_, &QTimer::timeout, this, &RispondiAiBox::controlla);
+    sonda_.start(10);
+}
+
+void RispondiAiBox::controlla()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    BoxVisto visto{box->windowTitle(), box->text(), box->icon(), !box->iconPixmap().isNull(), {}};
+    for (QAbstractButton* b : box->buttons())
+        visto.pulsanti.append(b->text());
+    visti.append(visto);
+    QAbstractButton* primo = box->buttons().value(0);
+    if (primo)
+        QTest::mouseClick(primo, Qt::LeftButton);
+    else
+        box->close();
+}
+
+bool dentroModale(QWidget* finestra, const std::function<void()>& innesco, const std::function<void()>& azione)
+{
+    bool eseguita = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (eseguita || QApplication::activeModalWidget() != finestra || !finestra->isVisible())
+            return;
+        eseguita = true;
+        azione();
+        if (finestra->isVisible())
+            finestra->close();
+    });
+    sonda.start(10);
+    innesco();
+    sonda.stop();
+    return eseguita;
+}
+
+QImage vista(QWidget* w)
+{
+    QWidget* finestra = w->window();
+    return finestra->grab(QRect(w->mapTo(finestra, QPoint(0, 0)), w->size())).toImage();
+}
+
+}  // namespace prova

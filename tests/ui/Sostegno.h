@@ -1,0 +1,105 @@
+// What the GUI tests share: the application object as the program sets it up,
+// the two real windows, clicks and keys that travel the user's path through
+// the window system, and an answerer for modal boxes.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "Avvio.h"
+
+class QTabWidget;
+
+namespace prova {
+
+// main() of a GUI test: the program's application object, name, title and
+// look, then the test object's functions.
+int eseguiProve(int argc, char** argv, QObject& prove);
+
+// The child of `dove` named `nome`; throws when there is none, so that a
+// renamed control fails the test instead of crashing it.
+template <typename T = QWidget>
+T* trova(const QObject* dove, const QString& nome)
+{
+    T* w = dove->findChild<T*>(nome);
+    if (!w)
+        throw std::runtime_error("no control named " + nome.toStdString());
+    return w;
+}
+
+// The windows of the program, created as at start-up; the main window is
+// shown and the call returns once it has been activated.
+class Finestre {
+public:
+    Finestre();
+    TForm1& f1() { return finestre_->principale(); }
+    TForm2& f2() { return finestre_->informazioni(); }
+    bool attivata() const { return attivata_; }
+
+private:
+    std::unique_ptr<volterna::Finestre> finestre_;
+    bool attivata_ = false;
+};
+
+// A left click in the middle of `w`, delivered to its window as the window
+// system would (so a window blocked by a modal box does not get it).
+void clic(QWidget* w);
+
+// Brings a page of the main window to the front by clicking its tab.
+void mostraPagina(TForm1& f, int indice);
+
+// Empties a field and types `testo` into it key by key.
+void digita(QWidget* campo, const QString& testo);
+
+// Keys sent to a window as the window system would send them: they go to the
+// window's focus widget, and not at all when a modal box blocks the window.
+void tasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
+
+// Texts of the seven groups' marked cells, e.g. {0, 0, 0, 0, 0, 0, 0}: the
+// marked colour of each group, -1 for a group with no mark, -2 for more than one.
+QList<int> segni(TForm1& f);
+
+// What a message box showed.
+struct BoxVisto {
+    QString titolo;
+    QString testo;
+    QMessageBox::Icon icona;
+    bool pixmapIcona;
+    QStringList pulsanti;
+};
+
+// While it lives, answers every message box that opens modally by clicking
+// its first button, after noting what it showed.
+class RispondiAiBox : public QObject {
+public:
+    RispondiAiBox();
+    QList<BoxVisto> visti;
+
+private:
+    void controlla();
+    QTimer sonda_;
+};
+
+// Runs `azione` once inside the modal loop of `finestra` as soon as it is the
+// active modal widget, then makes sure the window is closed, so that a
+// failing test never hangs in the loop. Returns false if the window never
+// became modal while `innesco` ran.
+bool dentroModale(QWidget* finestra, const std::function<void()>& innesco,
+                  const std::function<void()>& azione);
+
+// What the window shows in the rectangle of `w` (siblings drawn over it
+// included), in the coordinates of `w`.
+QImage vista(QWidget* w);
+
+}  // namespace prova

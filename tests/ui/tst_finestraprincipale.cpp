@@ -1,0 +1,783 @@
+// The main window as the user sees it: layout, colour cells, value labels,
+// the Ohm's law page with its key filter, warning boxes and error report.
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTestEventList>
+
+#include <span>
+
+#include "Applicazione.h"
+#include "Forma.h"
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+const QColor kNero(0, 0, 0);
+const QColor kBianco(0xFF, 0xFF, 0xFF);
+
+// Number of pixels of exactly this colour.
+int contaPixel(const QImage& img, const QColor& colore)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == colore;
+    return n;
+}
+
+// Number of pixels close to this colour (antialiased text).
+int contaSimili(const QImage& img, const QColor& colore)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += qAbs(c.red() - colore.red()) + qAbs(c.green() - colore.green()) + qAbs(c.blue() - colore.blue()) < 96;
+        }
+    return n;
+}
+
+// Leftmost and rightmost columns holding a pixel of this colour.
+std::pair<int, int> colonneDi(const QImage& img, const QColor& colore)
+{
+    int sinistra = img.width(), destra = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == colore) {
+                sinistra = std::min(sinistra, x);
+                destra = std::max(destra, x);
+            }
+    return {sinistra, destra};
+}
+
+// The help picture, top row first: "." silver, "#" black, "Y" yellow, "o" olive.
+const char* const kAiuto[16] = {
+    "................", ".....######.....", "....#YYYYYo#....", "...#YYo##YYo#...",
+    "...#Yo#..#Yo#...", "...#Yo#.#YYo#...", "....##.#YYo#....", "......#YYo#.....",
+    "......#Yo#......", "......#Yo#......", "......#Yo#......", ".......##.......",
+    "......#Yo#......", "......#Yo#......", ".......##.......", "................",
+};
+
+QColor coloreAiuto(char c)
+{
+    switch (c) {
+    case '#': return QColor(0x00, 0x00, 0x00);
+    case 'Y': return QColor(0xFF, 0xFF, 0x00);
+    case 'o': return QColor(0x80, 0x80, 0x00);
+    default: return QColor(0xC0, 0xC0, 0xC0);
+    }
+}
+
+}  // namespace
+
+class ProveFinestraPrincipale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // Start-up and the colour cells.
+    void statoIniziale();
+    void clicSulleCelle_data();
+    void clicSulleCelle();
+
+    // Layout.
+    void finestraFissa();
+    void pagine();
+    void celle_data();
+    void celle();
+    void segnoDiC120();
+    void etichetteValore();
+    void formeDelResistore();
+    void figuraDiAiuto();
+    void paginaOhm();
+
+    // Ohm's law page.
+    void leggeDiOhm_data();
+    void leggeDiOhm();
+    void risultatoRiletto();
+    void acceleratori();
+    void filtroTasti_data();
+    void filtroTasti();
+    void caratteriNonAscii();
+    void incollaNonFiltrato();
+    void traboccamento();
+    void rapportoDaUnEvento();
+    void testoDelRapporto_data();
+    void testoDelRapporto();
+};
+
+void ProveFinestraPrincipale::initTestCase()
+{
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+}
+
+void ProveFinestraPrincipale::statoIniziale()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+    QCOMPARE(prova::segni(f), QList<int>({0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 0,00 Ohm"));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore2")->text(), QStringLiteral("Valore 0,00 Ohm"));
+    QCOMPARE(trova<QLabel>(&f, "lbltolleranza1")->text(), QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"));
+    QCOMPARE(trova<QLabel>(&f, "lbltolleranza2")->text(),
+             QStringLiteral("Tolleranza:\nMarrone: 1%\nRosso: 2%\nVerde: 5%"));
+    for (const char* campo : {"volttext", "amperetext", "ohmtext"})
+        QCOMPARE(trova<QLineEdit>(&f, campo)->text(), QStringLiteral("0"));
+    QCOMPARE(trova<QTabWidget>(&f, "PageControl1")->currentWidget(), trova(&f, "TabSheet1"));
+}
+
+void ProveFinestraPrincipale::clicSulleCelle_data()
+{
+    QTest::addColumn<QStringList>("celle");
+    QTest::addColumn<QString>("valore1");
+    QTest::addColumn<QString>("valore2");
+
+    const QString zero = QStringLiteral("Valore 0,00 Ohm");
+    QTest::newRow("arancio nella prima striscia") << QStringList{"c113"} << "Valore 30,00 Ohm" << zero;
+    QTest::newRow("giallo viola rosso") << QStringList{"c114", "c127", "c132"} << "Valore 4,70 Kohm" << zero;
+    QTest::newRow("un milione di ohm resta in Kohm")
+        << QStringList{"c111", "c120", "c135"} << "Valore 1000,00 Kohm" << zero;
+    QTest::newRow("marrone nero blu") << QStringList{"c111", "c120", "c136"} << "Valore 10,00 Mohm" << zero;
+    QTest::newRow("nero verde nero") << QStringList{"c125"} << "Valore 5,00 Ohm" << zero;
+    QTest::newRow("moltiplicatore con cifre nere") << QStringList{"c139"} << zero << zero;
+    QTest::newRow("viola rosso bianco, arrotondato a 32 bit")
+        << QStringList{"c117", "c122", "c139"} << "Valore 71999,99 Mohm" << zero;
+    QTest::newRow("grigio grigio bianco") << QStringList{"c118", "c128", "c139"} << "Valore 88000,01 Mohm" << zero;
+    QTest::newRow("il segno torna sul nero") << QStringList{"c113", "c110"} << zero << zero;
+    QTest::newRow("clic ripetuto sulla stessa cella") << QStringList{"c113", "c113"} << "Valore 30,00 Ohm" << zero;
+    QTest::newRow("marrone nero marrone giallo")
+        << QStringList{"c211", "c220", "c231", "c244"} << zero << "Valore 1,01 Mohm";
+    QTest::newRow("giallo viola verde rosso")
+        << QStringList{"c214", "c227", "c235", "c242"} << zero << "Valore 47,50 Kohm";
+    QTest::newRow("bianco viola blu grigio")
+        << QStringList{"c219", "c227", "c236", "c248"} << zero << "Valore 97599,99 Mohm";
+    QTest::newRow("bianco nel moltiplicatore vale un miliardo")
+        << QStringList{"c211", "c249"} << zero << "Valore 100000,00 Mohm";
+    QTest::newRow("le due pagine sono indipendenti")
+        << QStringList{"c114", "c127", "c132", "c219", "c229", "c239", "c240"} << "Valore 4,70 Kohm"
+        << "Valore 999,00 Ohm";
+}
+
+void ProveFinestraPrincipale::clicSulleCelle()
+{
+    QFETCH(QStringList, celle);
+    QFETCH(QString, valore1);
+    QFETCH(QString, valore2);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QList<int> attesi{0, 0, 0, 0, 0, 0, 0};
+    for (const QString& nome : celle) {
+        const int gruppo = nome.mid(1, 2).toInt();
+        const int indice = nome.mid(3, 1).toInt();
+        const int pagina = gruppo / 10;
+        prova::mostraPagina(f, pagina - 1);
+        prova::clic(trova(&f, nome));
+        for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
+            if (volterna::GruppiColori[n].numero == gruppo)
+                attesi[qsizetype(n)] = indice;
+        // Only the clicked cell's group moves its mark.
+        QCOMPARE(prova::segni(f), attesi);
+    }
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), valore1);
+    QCOMPARE(trova<QLabel>(&f, "lblvalore2")->text(), valore2);
+}
+
+void ProveFinestraPrincipale::finestraFissa()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Volterna facile"));
+    QCOMPARE(f.size(), QSize(537, 361));
+    QCOMPARE(f.minimumSize(), QSize(537, 361));
+    QCOMPARE(f.maximumSize(), QSize(537, 361));
+    const Qt::WindowFlags flags = f.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(f.font().pixelSize(), 11);
+
+    auto* esci = trova<QPushButton>(&f, "Button1");
+    QCOMPARE(esci->text(), QStringLiteral("Esci"));
+    QCOMPARE(esci->geometry(), QRect(448, 8, 81, 25));
+
+    // Centred on the screen.
+    const QRect schermo = f.screen()->availableGeometry();
+    const QPoint scarto = f.frameGeometry().center() - schermo.center();
+    QVERIFY2(scarto.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(scarto.x()).arg(scarto.y())));
+}
+
+void ProveFinestraPrincipale::pagine()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* schede = trova<QTabWidget>(&f, "PageControl1");
+    QCOMPARE(schede->geometry(), QRect(8, 32, 521, 321));
+    QCOMPARE(schede->count(), 3);
+    QCOMPARE(schede->tabText(0), QStringLiteral("Resistenza a 3 colori"));
+    QCOMPARE(schede->tabText(1), QStringLiteral("Resistenza a 4 colori"));
+    QCOMPARE(schede->tabText(2), QStringLiteral("Legge di Ohm"));
+    const int fondoLinguette = schede->tabBar()->geometry().bottom();
+    for (int i = 0; i < 3; ++i) {
+        prova::mostraPagina(f, i);
+        QCOMPARE(schede->currentIndex(), i);
+        QWidget* pagina = trova(&f, QStringLiteral("TabSheet%1").arg(i + 1));
+        QCOMPARE(schede->widget(i), pagina);
+        QCOMPARE(pagina->size(), QSize(513, 293));
+        // The page lies below the tabs and inside the control.
+        const QRect nelControllo(pagina->mapTo(schede, QPoint(0, 0)), pagina->size());
+        QVERIFY2(nelControllo.top() > fondoLinguette, qPrintable(QString::number(nelControllo.top())));
+        QVERIFY(schede->rect().contains(nelControllo));
+    }
+}
+
+void ProveFinestraPrincipale::celle_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("scatola");
+    QTest::addColumn<QRect>("posto");
+    QTest::addColumn<QColor>("fondo");
+    QTest::addColumn<QColor>("segno");
+    QTest::addColumn<QString>("suggerimento");
+
+    QTest::newRow("c110") << "c110" << "GroupBox1" << QRect(8, 24, 25, 25) << QColor(0, 0, 0) << kBianco
+                          << "Colore nero (vale 0)";
+    QTest::newRow("c113") << "c113" << "GroupBox1" << QRect(80, 24, 25, 25) << QColor(0xFF, 0x80, 0x00)
+                          << kBianco << "Colore arancio (valore 3)";
+    QTest::newRow("c124") << "c124" << "GroupBox2" << QRect(104, 24, 25, 25) << QColor(0xFF, 0xFF, 0x00)
+                          << kNero << "Colore giallo (valore 4)";
+    QTest::newRow("c135") << "c135" << "GroupBox3" << QRect(8, 48, 25, 25) << QColor(0x00, 0x80, 0x00) << kBianco
+                          << "Colore verde (valore 5)";
+    QTest::newRow("grigio a 3 strisce") << "c118" << "GroupBox1" << QRect(80, 48, 25, 25)
+                                        << QColor(0x80, 0x80, 0x80) << kBianco << "Colore grigio (vale 8)";
+    QTest::newRow("c139") << "c139" << "GroupBox3" << QRect(104, 48, 25, 25) << kBianco << kNero
+                          << "Colore bianco (vale 9)";
+    QTest::newRow("c210 in minuscolo") << "c210" << "GroupBox4" << QRect(8, 24, 18, 18) << QColor(0, 0, 0)
+                                       << kBianco << "colore nero (vale 0)";
+    QTest::newRow("c221") << "c221" << "GroupBox5" << QRect(24, 24, 18, 18) << QColor(0x80, 0x00, 0x00)
+                          << kBianco << "Colore marrone (valore 1)";
+    QTest::newRow("grigio a 4 strisce") << "c238" << "GroupBox6" << QRect(56, 40, 18, 18)
+                                        << QColor(0xC0, 0xC0, 0xC0) << kBianco << "Colore grigio (vale 8)";
+    QTest::newRow("c246") << "c246" << "GroupBox7" << QRect(24, 40, 18, 18) << QColor(0x00, 0x00, 0xFF)
+                          << kBianco << "Colore blu (vale 6)";
+    QTest::newRow("c247") << "c247" << "GroupBox7" << QRect(40, 40, 18, 18) << QColor(0x80, 0x00, 0x80)
+                          << kBianco << "Colore viola (vale 7)";
+    QTest::newRow("c249") << "c249" << "GroupBox7" << QRect(72, 40, 18, 18) << kBianco << kNero
+                          << "Colore bianco (vale 9)";
+}
+
+void ProveFinestraPrincipale::celle()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, scatola);
+    QFETCH(QRect, posto);
+    QFETCH(QColor, fondo);
+    QFETCH(QColor, segno);
+    QFETCH(QString, suggerimento);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* cella = trova<QLabel>(&f, nome);
+    QCOMPARE(cella->parentWidget(), trova(&f, scatola));
+    QCOMPARE(cella->geometry(), posto);
+    QCOMPARE(cella->toolTip(), suggerimento);
+    QCOMPARE(cella->focusPolicy(), Qt::NoFocus);
+
+    prova::mostraPagina(f, nome.at(1) == QLatin1Char('1') ? 0 : 1);
+    prova::clic(cella);
+    QCOMPARE(cella->text(), QStringLiteral("*"));
+    // The cells to the right and below overlap this one by 1 (page 1) or 2
+    // (page 2) pixels: look at the part that stays visible.
+    const int lato = posto.width();
+    const QImage img = prova::vista(cella).copy(0, 0, lato - 2, lato - 2);
+    QCOMPARE(img.pixelColor(0, 0), fondo);
+    QCOMPARE(img.pixelColor(1, img.height() - 1), fondo);
+    QCOMPARE(img.pixelColor(img.width() - 1, img.height() - 1), fondo);
+    // The mark, laid out from the top edge, is drawn in its colour.
+    QVERIFY(cella->alignment().testFlag(Qt::AlignTop));
+    QVERIFY2(contaPixel(img, segno) >= 6, "the mark is not drawn in its colour");
+}
+
+void ProveFinestraPrincipale::segnoDiC120()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* c110 = trova<QLabel>(&f, "c110");
+    auto* c120 = trova<QLabel>(&f, "c120");
+    QCOMPARE(c120->text(), QStringLiteral("*"));
+    const auto [sinistra110, destra110] = colonneDi(prova::vista(c110), kBianco);
+    const auto [sinistra120, destra120] = colonneDi(prova::vista(c120), kBianco);
+    // Centred in c110: as much ground left as right (the neighbour covers the last column).
+    QVERIFY2(qAbs(sinistra110 - (24 - destra110)) <= 2, qPrintable(QStringLiteral("%1 %2").arg(sinistra110).arg(destra110)));
+    // At the left in c120.
+    QVERIFY2(sinistra120 + 3 <= sinistra110, qPrintable(QStringLiteral("%1 %2").arg(sinistra120).arg(sinistra110)));
+    QVERIFY(sinistra120 <= 3);
+    QVERIFY(c120->alignment().testFlag(Qt::AlignLeft));
+    QVERIFY(c110->alignment().testFlag(Qt::AlignHCenter));
+}
+
+void ProveFinestraPrincipale::etichetteValore()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    for (int pagina = 1; pagina <= 2; ++pagina) {
+        prova::mostraPagina(f, pagina - 1);
+        auto* etichetta = trova<QLabel>(&f, QStringLiteral("lblvalore%1").arg(pagina));
+        QCOMPARE(etichetta->parentWidget(), trova(&f, QStringLiteral("TabSheet%1").arg(pagina)));
+        QCOMPARE(etichetta->geometry(), QRect(0, 256, 513, 37));
+        QCOMPARE(etichetta->font().pixelSize(), 32);
+        // Red text against the right-hand edge of the page.
+        const auto [sinistra, destra] = colonneDi(prova::vista(etichetta), QColor(0xFF, 0, 0));
+        QVERIFY2(destra >= 500 && sinistra > 200, qPrintable(QStringLiteral("%1..%2").arg(sinistra).arg(destra)));
+
+        auto* legenda = trova<QLabel>(&f, QStringLiteral("lbltolleranza%1").arg(pagina));
+        QCOMPARE(legenda->geometry(), pagina == 1 ? QRect(336, 16, 121, 81) : QRect(368, 16, 121, 65));
+        const QImage img = prova::vista(legenda);
+        QCOMPARE(img.pixelColor(legenda->width() - 2, legenda->height() - 2), QColor(0, 0, 0x80));
+        QVERIFY(contaSimili(img, QColor(0, 0xFF, 0)) > 20);
+    }
+}
+
+void ProveFinestraPrincipale::formeDelResistore()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const QColor oliva(0x80, 0x80, 0), rosso(0xFF, 0, 0), argento(0xC0, 0xC0, 0xC0);
+
+    struct Striscia { const char* nome; int x; QColor colore; const char* suggerimento; };
+    const Striscia pagina1[] = {{"Shape2", 168, rosso, "Prima striscia di colore"},
+                                {"Shape3", 200, rosso, "Seconda striscia di colore"},
+                                {"Shape4", 232, rosso, "Terza striscia di colore"},
+                                {"Shape5", 296, argento, "Striscia della tolleranza"}};
+    const Striscia pagina2[] = {{"Shape6", 160, rosso, "Prima striscia di colore"},
+                                {"Shape7", 184, rosso, "Seconda striscia di colore"},
+                                {"Shape8", 208, rosso, "Terza striscia di colore"},
+                                {"Shape11", 232, rosso, "Quarta striscia di colore"},
+                                {"Shape9", 304, argento, "Striscia della tolleranza"}};
+
+    for (int p = 0; p < 2; ++p) {
+        prova::mostraPagina(f, p);
+        QWidget* pagina = trova(&f, QStringLiteral("TabSheet%1").arg(p + 1));
+        auto* corpo = trova<QWidget>(pagina, p == 0 ? "Shape1" : "Shape10");
+        QCOMPARE(corpo->geometry(), QRect(p == 0 ? 144 : 152, 16, 177, 49));
+        QVERIFY(corpo->toolTip().isEmpty());
+        const QImage img = prova::vista(pagina);
+        const int x0 = corpo->x(), y0 = 16;
+        const QColor sfondo = img.pixelColor(2, 2);
+        // Rounded corners show the page; the straight edges are black.
+        QCOMPARE(img.pixelColor(x0, y0), sfondo);
+        QCOMPARE(img.pixelColor(x0 + 176, y0 + 48), sfondo);
+        QCOMPARE(img.pixelColor(x0, y0 + 24), kNero);
+        QCOMPARE(img.pixelColor(x0 + 12, y0), kNero);
+        QCOMPARE(img.pixelColor(x0 + 3, y0 + 24), oliva);
+        for (const Striscia& s : (p == 0 ? std::span<const Striscia>(pagina1) : std::span<const Striscia>(pagina2))) {
+            auto* forma = trova<QWidget>(pagina, s.nome);
+            QCOMPARE(forma->geometry(), QRect(s.x, 16, 17, 49));
+            QCOMPARE(forma->toolTip(), QString::fromUtf8(s.suggerimento));
+            QCOMPARE(img.pixelColor(s.x + 8, 40), s.colore);
+            QCOMPARE(img.pixelColor(s.x, 40), kNero);
+            QCOMPARE(img.pixelColor(s.x + 16, 40), kNero);
+        }
+    }
+}
+
+void ProveFinestraPrincipale::figuraDiAiuto()
+{
+    // The picture as stored: 16 x 16 in the 16-colour palette.
+    const QImage originale(QStringLiteral(":/volterna/aiuto.bmp"));
+    QCOMPARE(originale.size(), QSize(16, 16));
+    QCOMPARE(originale.colorCount(), 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(originale.pixelColor(x, y), coloreAiuto(kAiuto[y][x]));
+
+    // As shown: stretched to 33 x 33 without smoothing.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* immagine = trova<QLabel>(&f, "Image1");
+    QCOMPARE(immagine->geometry(), QRect(392, 0, 33, 33));
+    QCOMPARE(immagine->toolTip(), QStringLiteral("Aiutooo!"));
+    const QImage vista = prova::vista(immagine);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            // The middle of the block that source pixel (x, y) becomes.
+            const int vx = int((x + 0.5) * 33 / 16), vy = int((y + 0.5) * 33 / 16);
+            QCOMPARE(vista.pixelColor(vx, vy), coloreAiuto(kAiuto[y][x]));
+        }
+    const int colori = contaPixel(vista, coloreAiuto('.')) + contaPixel(vista, coloreAiuto('#')) +
+                       contaPixel(vista, coloreAiuto('Y')) + contaPixel(vista, coloreAiuto('o'));
+    QCOMPARE(colori, 33 * 33);
+}
+
+void ProveFinestraPrincipale::paginaOhm()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    struct Campo { const char* nome; QRect posto; };
+    for (const Campo& c : {Campo{"volttext", {96, 32, 225, 28}}, Campo{"amperetext", {96, 96, 225, 28}},
+                           Campo{"ohmtext", {96, 152, 225, 28}}}) {
+        auto* campo = trova<QLineEdit>(&f, c.nome);
+        QCOMPARE(campo->geometry(), c.posto);
+        QCOMPARE(campo->font().pixelSize(), 16);
+        QCOMPARE(campo->palette().color(QPalette::Text), QColor(0, 0, 0xFF));
+    }
+    struct Pulsante { const char* nome; const char* testo; int y; };
+    for (const Pulsante& p : {Pulsante{"Button2", "&Calcola tensione necessaria", 24},
+                              Pulsante{"Button3", "C&alcola corrente risultante", 88},
+                              Pulsante{"Button4", "Ca&lcola resistenza necessaria", 144}}) {
+        auto* b = trova<QPushButton>(&f, p.nome);
+        QCOMPARE(b->text(), QString::fromUtf8(p.testo));
+        QCOMPARE(b->geometry(), QRect(336, p.y, 169, 33));
+    }
+    // The captions end where the layout puts their right-hand edge and show
+    // their whole text.
+    struct Didascalia { const char* nome; const char* testo; int destra; int y; };
+    for (const Didascalia& d : {Didascalia{"StaticText1", "Volt", 75, 32}, Didascalia{"Label1", "Ampere", 75, 96},
+                                Didascalia{"Label2", "Ohm", 73, 152}}) {
+        auto* l = trova<QLabel>(&f, d.nome);
+        QCOMPARE(l->text(), QString::fromUtf8(d.testo));
+        QCOMPARE(l->geometry().right(), d.destra);
+        QCOMPARE(l->y(), d.y);
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        QCOMPARE(l->font().pixelSize(), 21);
+    }
+}
+
+void ProveFinestraPrincipale::leggeDiOhm_data()
+{
+    QTest::addColumn<QString>("volt");
+    QTest::addColumn<QString>("ampere");
+    QTest::addColumn<QString>("ohm");
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("voltDopo");
+    QTest::addColumn<QString>("ampereDopo");
+    QTest::addColumn<QString>("ohmDopo");
+    QTest::addColumn<int>("avvisi");
+
+    QTest::newRow("tensione dai valori iniziali") << "0" << "0" << "0" << "Button2" << "0,00" << "0" << "0" << 0;
+    QTest::newRow("corrente con tensione zero: nulla cambia")
+        << "0" << "0" << "0" << "Button3" << "0" << "0" << "0" << 0;
+    QTest::newRow("resistenza con tensione zero: nulla cambia")
+        << "0" << "7" << "0" << "Button4" << "0" << "7" << "0" << 0;
+    QTest::newRow("tensione 0,1 per 3") << "0" << "0,1" << "3" << "Button2" << "0,30" << "0,1" << "3" << 0;
+    QTest::newRow("il punto diventa virgola")
+        << "0" << "0.125" << "1" << "Button2" << "0,13" << "0,125" << "1" << 0;
+    QTest::newRow("corrente 5 su 3") << "5" << "0" << "3" << "Button3" << "5" << "1,67" << "3" << 0;
+    QTest::newRow("corrente con le migliaia")
+        << "1000" << "0" << "1" << "Button3" << "1000" << "1.000,00" << "1" << 0;
+    QTest::newRow("corrente infinita") << "5" << "0" << "0" << "Button3" << "5" << "Infinita" << "0" << 0;
+    QTest::newRow("resistenza infinita") << "5" << "0" << "0" << "Button4" << "5" << "0" << "Infinita" << 0;
+    QTest::newRow("resistenza 10 su 4") << "10" << "4" << "0" << "Button4" << "10" << "4" << "2,50" << 0;
+    QTest::newRow("volt vuoto: un avviso, corrente invariata")
+        << "" << "0" << "3" << "Button3" << "" << "0" << "3" << 1;
+    QTest::newRow("ohm illeggibile: un avviso, poi Infinita")
+        << "5" << "0" << "1.234,00" << "Button3" << "5" << "Infinita" << "1,234,00" << 1;
+    QTest::newRow("entrambi illeggibili: due avvisi, poi 0,00")
+        << "0" << "1,2,3" << "" << "Button2" << "0,00" << "1,2,3" << "" << 2;
+    QTest::newRow("una virgola sola vale zero senza avviso")
+        << "0" << "," << "5" << "Button2" << "0,00" << "," << "5" << 0;
+    QTest::newRow("1, vale uno e ,5 vale mezzo") << "0" << "1," << ",5" << "Button2" << "0,50" << "1," << ",5" << 0;
+    QTest::newRow("lettere, segni e spazi non entrano")
+        << "0" << "a-b +2" << "3" << "Button2" << "6,00" << "2" << "3" << 0;
+    QTest::newRow("quaranta cifre: avviso, vale zero")
+        << QString(40, QLatin1Char('9')) << "0" << "3" << "Button3" << QString(40, QLatin1Char('9')) << "0" << "3"
+        << 1;
+}
+
+void ProveFinestraPrincipale::leggeDiOhm()
+{
+    QFETCH(QString, volt);
+    QFETCH(QString, ampere);
+    QFETCH(QString, ohm);
+    QFETCH(QString, pulsante);
+    QFETCH(QString, voltDopo);
+    QFETCH(QString, ampereDopo);
+    QFETCH(QString, ohmDopo);
+    QFETCH(int, avvisi);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* campoVolt = trova<QLineEdit>(&f, "volttext");
+    auto* campoAmpere = trova<QLineEdit>(&f, "amperetext");
+    auto* campoOhm = trova<QLineEdit>(&f, "ohmtext");
+    prova::digita(campoVolt, volt);
+    prova::digita(campoAmpere, ampere);
+    prova::digita(campoOhm, ohm);
+
+    prova::RispondiAiBox risposte;
+    prova::clic(trova(&f, pulsante));
+
+    QCOMPARE(campoVolt->text(), voltDopo);
+    QCOMPARE(campoAmpere->text(), ampereDopo);
+    QCOMPARE(campoOhm->text(), ohmDopo);
+    QCOMPARE(risposte.visti.size(), avvisi);
+    for (const prova::BoxVisto& box : risposte.visti) {
+        QCOMPARE(box.titolo, QStringLiteral("Attenzione!!"));
+        QCOMPARE(box.testo, QStringLiteral("Attenzione, i valori immessi devono essere numerici."));
+        QCOMPARE(box.icona, QMessageBox::NoIcon);
+        QVERIFY(!box.pixmapIcona);
+        QCOMPARE(box.pulsanti, QStringList{QStringLiteral("OK")});
+    }
+}
+
+void ProveFinestraPrincipale::risultatoRiletto()
+{
+    // A result with a thousands separator does not read back as a number.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    prova::digita(trova(&f, "volttext"), QStringLiteral("1000"));
+    prova::digita(trova(&f, "ohmtext"), QStringLiteral("1"));
+    prova::RispondiAiBox risposte;
+    prova::clic(trova(&f, "Button3"));
+    QCOMPARE(trova<QLineEdit>(&f, "amperetext")->text(), QStringLiteral("1.000,00"));
+    QCOMPARE(risposte.visti.size(), 0);
+    prova::clic(trova(&f, "Button4"));
+    QCOMPARE(risposte.visti.size(), 1);
+    QCOMPARE(trova<QLineEdit>(&f, "ohmtext")->text(), QStringLiteral("Infinita"));
+}
+
+void ProveFinestraPrincipale::acceleratori()
+{
+    // Alt and the underlined letter press the buttons of the Ohm's law page
+    // (a pressed-button animation runs first, so the result comes a little later).
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* campoVolt = trova<QLineEdit>(&f, "volttext");
+    auto* campoAmpere = trova<QLineEdit>(&f, "amperetext");
+    auto* campoOhm = trova<QLineEdit>(&f, "ohmtext");
+    prova::digita(campoAmpere, QStringLiteral("2"));
+    prova::digita(campoOhm, QStringLiteral("4"));
+    prova::tasto(&f, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(campoVolt->text(), QStringLiteral("8,00"));
+    prova::digita(campoOhm, QStringLiteral("16"));
+    prova::tasto(&f, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(campoAmpere->text(), QStringLiteral("0,50"));
+    prova::digita(campoAmpere, QStringLiteral("0,25"));
+    prova::tasto(&f, Qt::Key_L, Qt::AltModifier);
+    QTRY_COMPARE(campoOhm->text(), QStringLiteral("32,00"));
+}
+
+void ProveFinestraPrincipale::filtroTasti_data()
+{
+    QTest::addColumn<QTestEventList>("tasti");
+    QTest::addColumn<QString>("testo");
+
+    QTestEventList l;
+    l.addKeyClicks("3.5");
+    QTest::newRow("il punto diventa virgola") << l << "3,5";
+    l.clear();
+    l.addKeyClick(Qt::Key_Period, Qt::KeypadModifier);
+    l.addKeyClick(Qt::Key_5, Qt::KeypadModifier);
+    QTest::newRow("tastierino numerico") << l << ",5";
+    l.clear();
+    l.addKeyClicks("0123456789,");
+    QTest::newRow("cifre e virgola passano") << l << "0123456789,";
+    l.clear();
+    l.addKeyClicks("aZ-+ *e");
+    QTest::newRow("lettere, segni e spazio non inseriscono nulla") << l << "";
+    l.clear();
+    l.addKeyClicks("12");
+    l.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("backspace cancella") << l << "1";
+    l.clear();
+    l.addKeyClicks("13");
+    l.addKeyClick(Qt::Key_Left);
+    l.addKeyClicks("2");
+    QTest::newRow("freccia a sinistra") << l << "123";
+    l.clear();
+    l.addKeyClicks("123");
+    l.addKeyClick(Qt::Key_Home);
+    l.addKeyClick(Qt::Key_Delete);
+    l.addKeyClick(Qt::Key_End);
+    l.addKeyClicks("4");
+    QTest::newRow("inizio, canc e fine") << l << "234";
+    l.clear();
+    l.addKeyClicks("123");
+    l.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    l.addKeyClick(Qt::Key_Left, Qt::ShiftModifier);
+    l.addKeyClicks("9");
+    QTest::newRow("selezione sostituita") << l << "19";
+    l.clear();
+    l.addKeyClicks("123");
+    l.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    l.addKeyClick(Qt::Key_C, Qt::ControlModifier);
+    l.addKeyClick(Qt::Key_End);
+    l.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("copia e incolla") << l << "123123";
+    l.clear();
+    l.addKeyClicks("12");
+    l.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    l.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+    l.addKeyClicks("3");
+    l.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("taglia e incolla") << l << "312";
+    l.clear();
+    l.addKeyClicks("12");
+    l.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    l.addKeyClick(Qt::Key_Delete);
+    l.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("annulla") << l << "12";
+    l.clear();
+    l.addKeyClicks("1");
+    l.addKeyClick(Qt::Key_Return);
+    l.addKeyClick(Qt::Key_Escape);
+    l.addKeyClicks("2");
+    QTest::newRow("invio ed esc non inseriscono nulla") << l << "12";
+}
+
+void ProveFinestraPrincipale::filtroTasti()
+{
+    QFETCH(QTestEventList, tasti);
+    QFETCH(QString, testo);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    for (const char* nome : {"volttext", "amperetext", "ohmtext"}) {
+        auto* campo = trova<QLineEdit>(&f, nome);
+        campo->setFocus();
+        prova::digita(campo, QString());
+        QCOMPARE(campo->text(), QString());
+        tasti.simulate(campo);
+        QCOMPARE(campo->text(), testo);
+    }
+}
+
+void ProveFinestraPrincipale::caratteriNonAscii()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* campo = trova<QLineEdit>(&f, "amperetext");
+    prova::digita(campo, QStringLiteral("1"));
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_Egrave, QString::fromUtf8("è"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString::fromUtf8("€"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+    // A character composed by an input method goes through the same filter.
+    QInputMethodEvent composto;
+    composto.setCommitString(QStringLiteral("2.a5"));
+    QCoreApplication::sendEvent(campo, &composto);
+    QCOMPARE(campo->text(), QStringLiteral("12,5"));
+}
+
+void ProveFinestraPrincipale::incollaNonFiltrato()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* campo = trova<QLineEdit>(&f, "volttext");
+    campo->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("-1.5e3 V"));
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(campo->text(), QStringLiteral("-1.5e3 V"));
+}
+
+void ProveFinestraPrincipale::traboccamento()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* campoVolt = trova<QLineEdit>(&f, "volttext");
+    auto* campoAmpere = trova<QLineEdit>(&f, "amperetext");
+    auto* campoOhm = trova<QLineEdit>(&f, "ohmtext");
+    // Texts the filter would not let through arrive as a paste would.
+    campoVolt->setText(QStringLiteral("1e38"));
+    campoOhm->setText(QStringLiteral("0,001"));
+    campoAmpere->setText(QStringLiteral("7"));
+
+    {
+        prova::RispondiAiBox risposte;
+        prova::clic(trova(&f, "Button3"));
+        QCOMPARE(risposte.visti.size(), 1);
+        const prova::BoxVisto& box = risposte.visti.first();
+        QCOMPARE(box.titolo, QStringLiteral("Volterna"));
+        QCOMPARE(box.testo, QStringLiteral("Floating point overflow."));
+        QCOMPARE(box.icona, QMessageBox::Critical);
+        QCOMPARE(box.pulsanti, QStringList{QStringLiteral("OK")});
+    }
+    QCOMPARE(campoVolt->text(), QStringLiteral("1e38"));
+    QCOMPARE(campoAmpere->text(), QStringLiteral("7"));
+    QCOMPARE(campoOhm->text(), QStringLiteral("0,001"));
+
+    // The program goes on working.
+    prova::digita(campoOhm, QStringLiteral("4"));
+    prova::digita(campoVolt, QStringLiteral("10"));
+    prova::clic(trova(&f, "Button3"));
+    QCOMPARE(campoAmpere->text(), QStringLiteral("2,50"));
+}
+
+namespace {
+
+// An object whose event handler fails.
+class GestoreCheFallisce : public QObject {
+public:
+    bool event(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::User)
+            throw std::runtime_error("Errore di prova");
+        return QObject::event(evento);
+    }
+};
+
+}  // namespace
+
+void ProveFinestraPrincipale::rapportoDaUnEvento()
+{
+    // Any error escaping an event handler is reported, and the program goes on.
+    GestoreCheFallisce gestore;
+    prova::RispondiAiBox risposte;
+    QEvent evento(QEvent::User);
+    QCoreApplication::sendEvent(&gestore, &evento);
+    QCOMPARE(risposte.visti.size(), 1);
+    QCOMPARE(risposte.visti.first().titolo, QStringLiteral("Volterna"));
+    QCOMPARE(risposte.visti.first().testo, QStringLiteral("Errore di prova."));
+    QCOMPARE(risposte.visti.first().icona, QMessageBox::Critical);
+}
+
+void ProveFinestraPrincipale::testoDelRapporto_data()
+{
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("lettera finale") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("già con il punto") << "Errore." << "Errore.";
+    QTest::newRow("punto esclamativo, prima del punto") << "Errore!" << "Errore!";
+    QTest::newRow("parentesi, prima del punto") << "Errore (1)" << "Errore (1)";
+    QTest::newRow("barra, dopo il punto") << "a/" << "a/.";
+    QTest::newRow("cifra") << "Codice 7" << "Codice 7.";
+    QTest::newRow("vuoto") << "" << "";
+}
+
+void ProveFinestraPrincipale::testoDelRapporto()
+{
+    QFETCH(QString, messaggio);
+    QFETCH(QString, testo);
+    QCOMPARE(volterna::Applicazione::testoRapporto(messaggio), testo);
+}
+
+int main(int argc, char** argv)
+{
+    ProveFinestraPrincipale prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_finestraprincipale.moc"

@@ -1,0 +1,105 @@
+// Ending the program: the real start-up runs its event loop, and the user
+// either clicks "Esci" with text in the fields or closes the main window
+// (after using the about box). Usage: tst_uscita esci|chiudi
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+
+#include "Avvio.h"
+#include "Sostegno.h"
+
+namespace {
+
+bool chiudiFinestra = false;
+bool gestoreTornato = false;
+bool finestraVisibileDopoGestore = false;
+bool ciclo = false;
+bool primaDiUscire = false;
+int boxAperti = 0;
+int attivazioni = -1;
+QString informazioniAperte;
+
+void guida()
+{
+    TForm1* f = Form1;
+    if (!f || f->esecuzioniFormActivate() == 0) {
+        QTimer::singleShot(10, guida);
+        return;
+    }
+    ciclo = true;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { primaDiUscire = true; });
+    // Any box that opens from here on is a question the program must not ask.
+    auto* sonda = new QTimer(qApp);
+    QObject::connect(sonda, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != Form2 && m->isVisible()) {
+            ++boxAperti;
+            m->close();
+        }
+    });
+    sonda->start(10);
+
+    prova::mostraPagina(*f, 2);
+    prova::digita(f->findChild<QWidget*>("volttext"), QStringLiteral("12"));
+    prova::digita(f->findChild<QWidget*>("ohmtext"), QStringLiteral("3,5"));
+
+    if (chiudiFinestra) {
+        // The about box exists (hidden) after it has been used once.
+        prova::dentroModale(Form2, [&] { prova::clic(f->findChild<QWidget*>("Image1")); },
+                            [] { prova::clic(Form2->findChild<QWidget*>("Button1")); });
+        informazioniAperte = Form2 && !Form2->isVisible() ? QStringLiteral("chiusa") : QStringLiteral("aperta");
+        attivazioni = f->esecuzioniFormActivate();
+        f->windowHandle()->close();  // as the close box does
+    } else {
+        attivazioni = f->esecuzioniFormActivate();
+        prova::clic(f->findChild<QWidget*>("Button1"));
+    }
+    gestoreTornato = true;
+    finestraVisibileDopoGestore = Form1 && Form1->isVisible();
+}
+
+int verifica(bool condizione, const char* descrizione, int& falliti, int& passati)
+{
+    std::printf("%s: %s\n", condizione ? "PASS" : "FAIL", descrizione);
+    (condizione ? passati : falliti)++;
+    return condizione;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || (std::strcmp(argv[1], "esci") != 0 && std::strcmp(argv[1], "chiudi") != 0)) {
+        std::fprintf(stderr, "usage: %s esci|chiudi\n", argv[0]);
+        return 2;
+    }
+    chiudiFinestra = std::strcmp(argv[1], "chiudi") == 0;
+    int argcProgramma = 1;
+    qAddPreRoutine([] { QTimer::singleShot(0, guida); });
+
+    const int codice = volterna::avvia(argcProgramma, argv);
+
+    int falliti = 0, passati = 0;
+    verifica(ciclo, "the main window was activated in the event loop", falliti, passati);
+    verifica(attivazioni == 1, "the first-activation sequence ran once", falliti, passati);
+    verifica(gestoreTornato, "the handler returned before the loop ended", falliti, passati);
+    if (chiudiFinestra) {
+        verifica(informazioniAperte == QLatin1String("chiusa"), "the about box was opened and closed", falliti,
+                 passati);
+    } else {
+        verifica(finestraVisibileDopoGestore, "the main window stays until the loop ends", falliti, passati);
+    }
+    verifica(boxAperti == 0, "no question was asked", falliti, passati);
+    verifica(primaDiUscire, "the event loop ended", falliti, passati);
+    verifica(codice == 0, "exit code 0", falliti, passati);
+    verifica(Form1 == nullptr && Form2 == nullptr, "both windows destroyed", falliti, passati);
+    std::printf("%d passed, %d failed\n", passati, falliti);
+    return falliti == 0 ? 0 : 1;
+}

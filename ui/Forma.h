@@ -1,0 +1,32 @@
+// A filled shape with a 1-pixel black outline: the colour bands and resistor
+// bodies of the main window and the frame of the about box.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace volterna {
+
+class Forma : public QWidget {
+    Q_OBJECT
+public:
+    enum class Tipo { Rettangolo, RettangoloArrotondato };
+
+    Forma(Tipo tipo, const QColor& riempimento, QWidget* genitore = nullptr);
+
+    Tipo tipo() const { return tipo_; }
+    QColor riempimento() const { return riempimento_; }
+
+    // Corner ellipse of a rounded rectangle: a quarter of the smaller side
+    // wide and high (12 for a 177 x 49 body), so its radius is half of that.
+    int diametroAngolo() const;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    Tipo tipo_;
+    QColor riempimento_;
+};
+
+}  // namespace volterna

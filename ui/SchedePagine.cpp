@@ -1,0 +1,38 @@
+#include "SchedePagine.h"
+
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+
+namespace volterna {
+
+namespace {
+
+class StileSchede : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    // The pages sit 24 pixels from the top (below the tabs) and 4 pixels from
+    // the other three edges: 513 x 293 in a 521 x 321 page control.
+    QRect subElementRect(SubElement elemento, const QStyleOption* opzione, const QWidget* widget) const override
+    {
+        if (elemento == SE_TabWidgetTabContents)
+            return opzione->rect.adjusted(kMargine, kAltezzaLinguette, -kMargine, -kMargine);
+        return QProxyStyle::subElementRect(elemento, opzione, widget);
+    }
+
+private:
+    static constexpr int kMargine = 4;
+    static constexpr int kAltezzaLinguette = 24;
+};
+
+}  // namespace
+
+void impostaSchedePagine(QTabWidget* schede)
+{
+    auto* stile = new StileSchede;
+    stile->setParent(schede);
+    schede->setStyle(stile);
+}
+
+}  // namespace volterna

@@ -1,0 +1,108 @@
+// The main window: the two colour-code pages, the Ohm's law page, the help
+// picture and the exit button.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "Calcolatori.h"
+#include "ScalaColori.h"
+#include "TestoDecimale.h"
+
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace volterna {
+class EtichettaCliccabile;
+class Forma;
+}  // namespace volterna
+
+// The band values of both calculators; they live for the whole run.
+extern volterna::Calcolatori Calcolatori1;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* genitore = nullptr);
+    ~TForm1() override;
+
+    // The colour cell `c<gruppo><indice>`, e.g. cella(13, 4) is c134.
+    QLabel* cella(int gruppo, int indice) const;
+
+    // How many times the first-activation sequence has run (0 or 1).
+    int esecuzioniFormActivate() const { return esecuzioniFormActivate_; }
+
+    // Controls on the window.
+    volterna::EtichettaCliccabile* Image1;
+    QTabWidget* PageControl1;
+    QPushButton* Button1;
+
+    // "Resistenza a 3 colori"
+    QWidget* TabSheet1;
+    QLabel* lblvalore1;
+    volterna::Forma *Shape1, *Shape2, *Shape3, *Shape4, *Shape5;
+    QLabel* lbltolleranza1;
+    QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
+
+    // "Resistenza a 4 colori"
+    QWidget* TabSheet2;
+    QLabel* lbltolleranza2;
+    QLabel* lblvalore2;
+    volterna::Forma *Shape10, *Shape6, *Shape7, *Shape8, *Shape9, *Shape11;
+    QGroupBox *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7;
+
+    // "Legge di Ohm"
+    QWidget* TabSheet3;
+    QLabel *Label1, *Label2, *StaticText1;
+    QLineEdit *volttext, *amperetext, *ohmtext;
+    QPushButton *Button2, *Button3, *Button4;
+
+public slots:
+    void FormActivate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Image1Click();
+
+protected:
+    bool event(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void creaPagina1();
+    void creaPagina2();
+    void creaPagina3();
+    void creaCelle();
+
+    // The click of any colour cell: group and colour index decide the rest.
+    void cellaClick(const volterna::GruppoColori& gruppo, int indice);
+    // Empties the ten captions of a group, in colour order.
+    void PulisciGruppo(const volterna::GruppoColori& gruppo);
+    QLabel* etichettaValore(int pagina) const;
+
+    // The key filter of the three Ohm's law fields.
+    bool volttextKeyPress(QKeyEvent* tasto);
+    bool amperetextKeyPress(QKeyEvent* tasto);
+    bool ohmtextKeyPress(QKeyEvent* tasto);
+    bool filtraTasto(QLineEdit* campo, QKeyEvent* tasto);
+    bool filtraTestoDigitato(QLineEdit* campo, const QString& digitato);
+
+    // The "not numeric" warning box, modal to this window.
+    void AvvisoNonNumerico();
+
+    volterna::Separatori separatori_;
+    std::array<std::array<QLabel*, 10>, volterna::GruppiColori.size()> celle_{};
+    int esecuzioniFormActivate_ = 0;
+    bool richiestaAttivazione_ = false;
+};
+
+// The main window, created first at start-up.
+extern TForm1* Form1;

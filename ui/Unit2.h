@@ -1,0 +1,33 @@
+// The about box: a borderless credits box shown modally from the help picture.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace volterna {
+class Forma;
+}
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* genitore = nullptr);
+    ~TForm2() override;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    volterna::Forma *Shape1, *Shape2, *Shape3, *Shape4;
+    QPushButton* Button1;
+
+public slots:
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+};
+
+// The about box, created hidden at start-up.
+extern TForm2* Form2;
