@@ -148,32 +148,35 @@ void calcolaTensione(CampiOhm& campi, const Separatori& sep, const AvvisoNonNume
     campi.volt = testoRaggruppato(v, sep);
 }
 
+namespace {
+
+// The voltage over a divisor (resistance or current) into `risultato`, which
+// keeps its text when the voltage is 0 and reads "Infinita" when the divisor is.
+void dividiTensione(float v, float divisore, std::string& risultato, const Separatori& sep)
+{
+    if (v == 0)
+        return;
+    if (divisore == 0) {
+        risultato = kInfinita;
+        return;
+    }
+    risultato = testoRaggruppato(a32bitOppureErrore(static_cast<long double>(v) / divisore), sep);
+}
+
+}  // namespace
+
 void calcolaCorrente(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
 {
     const float v = LeggiCampo(campi.volt, sep, avviso);
     const float r = LeggiCampo(campi.ohm, sep, avviso);
-    if (v == 0)
-        return;
-    if (r == 0) {
-        campi.ampere = kInfinita;
-        return;
-    }
-    const float i = a32bitOppureErrore(static_cast<long double>(v) / r);
-    campi.ampere = testoRaggruppato(i, sep);
+    dividiTensione(v, r, campi.ampere, sep);
 }
 
 void calcolaResistenza(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
 {
     const float i = LeggiCampo(campi.ampere, sep, avviso);
     const float v = LeggiCampo(campi.volt, sep, avviso);
-    if (v == 0)
-        return;
-    if (i == 0) {
-        campi.ohm = kInfinita;
-        return;
-    }
-    const float r = a32bitOppureErrore(static_cast<long double>(v) / i);
-    campi.ohm = testoRaggruppato(r, sep);
+    dividiTensione(v, i, campi.ohm, sep);
 }
 
 }  // namespace volterna
