@@ -68,6 +68,8 @@ void ProveInterazione::finestraInformazioni()
     QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&finestre.f1(), "Image1")); }, [&] {
         attiva = QTest::qWaitForWindowActive(&d);
         dimensione = d.size();
+        // The focus arrives with the activation, which a loaded X server may deliver late.
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == trova(&d, "Button1"); });
         fuoco = QApplication::focusWidget();
         vista = d.grab().toImage();
     }));
