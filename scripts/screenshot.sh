@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Volterna, starts it under Xvfb (Italian regional settings) and saves
 # pictures of the three pages of the main window and of the about box into
-# docs/screenshots/.
+# docs/screenshots/, then the main window once more at scale factor 2
+# (finestra-2x.png), as a high-density screen shows it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
@@ -10,3 +11,6 @@ mkdir -p "$out"
 LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1024x768x24" \
     "$root/build/tests/ui/volterna_catture" "$out"
+LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$root/build/tests/ui/volterna_catture" "$out" finestra-2x.png

@@ -1,7 +1,10 @@
 // A label that reports a click: the colour cells and the help picture.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QSize>
 
 namespace volterna {
 
@@ -10,16 +13,31 @@ class EtichettaCliccabile : public QLabel {
 public:
     explicit EtichettaCliccabile(QWidget* genitore = nullptr);
 
+    // Shows `figura` stretched to `dimensione` logical pixels without
+    // smoothing. The copy on screen is scaled from `figura` straight to the
+    // screen's device pixels, so that on a high-density screen each source
+    // pixel stays a sharp block instead of being enlarged twice and blurred.
+    void impostaFigura(const QImage& figura, QSize dimensione);
+
+    // A click that does not come from the mouse (assistive technology). It is
+    // reported once control is back in the event loop, so that whatever it
+    // opens, such as a modal box, never runs inside the caller.
+    void premi();
+
 signals:
-    // A left-button press and release, both over the label.
+    // A left-button press and release, both over the label, or premi().
     void clic();
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
     bool premuto_ = false;
+    QImage figura_;
+    QSize dimensioneFigura_;
+    QPixmap copiaFigura_;  // figura_ at the device pixel ratio it was last drawn at
 };
 
 }  // namespace volterna

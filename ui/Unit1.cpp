@@ -14,7 +14,9 @@
 
 #include <algorithm>
 
+#include "Accessibilita.h"
 #include "Aspetto.h"
+#include "CellaColore.h"
 #include "EtichettaCliccabile.h"
 #include "Errori.h"
 #include "Forma.h"
@@ -22,6 +24,7 @@
 #include "SchedePagine.h"
 #include "Unit2.h"
 
+using volterna::CellaColore;
 using volterna::EtichettaCliccabile;
 using volterna::Forma;
 
@@ -124,6 +127,7 @@ QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
 {
     auto* c = new QLineEdit(QStringLiteral("0"), pagina);
     c->setObjectName(QString::fromLatin1(nome));
+    c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
     colora(c, QPalette::Text, kBlu);
@@ -151,6 +155,7 @@ TForm1::TForm1(QWidget* genitore)
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     Q_INIT_RESOURCE(volterna);
+    volterna::installaAccessibilita();
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Volterna facile"));
@@ -161,9 +166,9 @@ TForm1::TForm1(QWidget* genitore)
     Image1 = new EtichettaCliccabile(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(392, 0, 33, 33);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/volterna/aiuto.bmp"))
-                          .scaled(33, 33, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    Image1->impostaFigura(QImage(QStringLiteral(":/volterna/aiuto.bmp")), Image1->size());
     Image1->setToolTip(QStringLiteral("Aiutooo!"));
+    Image1->setAccessibleDescription(QStringLiteral("Mostra le informazioni sul programma"));
     connect(Image1, &EtichettaCliccabile::clic, this, &TForm1::Image1Click);
 
     PageControl1 = new QTabWidget(this);
@@ -175,6 +180,9 @@ TForm1::TForm1(QWidget* genitore)
     creaPagina3();
     creaCelle();
     PageControl1->setCurrentWidget(TabSheet1);
+    // Assistive technology names each page after its tab.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->setAccessibleName(PageControl1->tabText(i));
 
     Button1 = pulsante(this, "Button1", "Esci", QRect(448, 8, 81, 25));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -205,6 +213,7 @@ void TForm1::creaPagina1()
 
     lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1");
     Shape1 = forma(TabSheet1, "Shape1", Forma::Tipo::RettangoloArrotondato, kOliva, QRect(144, 16, 177, 49));
+    Shape1->setAccessibleName(QStringLiteral("Resistore"));
     Shape2 = striscia(TabSheet1, "Shape2", 168, kRosso, "Prima striscia di colore");
     Shape3 = striscia(TabSheet1, "Shape3", 200, kRosso, "Seconda striscia di colore");
     Shape4 = striscia(TabSheet1, "Shape4", 232, kRosso, "Terza striscia di colore");
@@ -224,6 +233,7 @@ void TForm1::creaPagina2()
     lbltolleranza2 = etichettaTolleranza(TabSheet2, "lbltolleranza2", QRect(368, 16, 121, 65));
     lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2");
     Shape10 = forma(TabSheet2, "Shape10", Forma::Tipo::RettangoloArrotondato, kOliva, QRect(152, 16, 177, 49));
+    Shape10->setAccessibleName(QStringLiteral("Resistore"));
     Shape6 = striscia(TabSheet2, "Shape6", 160, kRosso, "Prima striscia di colore");
     Shape7 = striscia(TabSheet2, "Shape7", 184, kRosso, "Seconda striscia di colore");
     Shape8 = striscia(TabSheet2, "Shape8", 208, kRosso, "Terza striscia di colore");
@@ -251,6 +261,10 @@ void TForm1::creaPagina3()
     Button3 = pulsante(TabSheet3, "Button3", "C&alcola corrente risultante", QRect(336, 88, 169, 33));
     Button4 = pulsante(TabSheet3, "Button4", "Ca&lcola resistenza necessaria", QRect(336, 144, 169, 33));
 
+    // Each caption names its field for assistive technology.
+    StaticText1->setBuddy(volttext);
+    Label1->setBuddy(amperetext);
+    Label2->setBuddy(ohmtext);
     for (QLineEdit* campo : {volttext, amperetext, ohmtext})
         campo->installEventFilter(this);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -271,9 +285,7 @@ void TForm1::creaCelle()
         const QFont segno = volterna::caratterePredefinito(pagina1 ? 40 : 29);
         for (const volterna::Colore& colore : volterna::ScalaColori) {
             const int i = colore.indice;
-            auto* c = new EtichettaCliccabile(scatole[n]);
-            c->setObjectName(QStringLiteral("c%1%2").arg(gruppo.numero).arg(i));
-            c->setTextFormat(Qt::PlainText);
+            auto* c = new CellaColore(gruppo, colore, scatole[n]);
             c->setGeometry(8 + passo * (i % 5), 24 + passo * (i / 5), lato, lato);
             c->setFont(segno);
             c->setAutoFillBackground(true);
@@ -282,8 +294,6 @@ void TForm1::creaCelle()
             // c120 has always had its mark at the left; every other cell centres it.
             const bool aSinistra = gruppo.numero == 12 && i == 0;
             c->setAlignment((aSinistra ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
-            const std::string_view suggerimento = volterna::suggerimentoCella(gruppo.numero, i);
-            c->setToolTip(QString::fromUtf8(suggerimento.data(), qsizetype(suggerimento.size())));
             connect(c, &EtichettaCliccabile::clic, this, [this, &gruppo, i] { cellaClick(gruppo, i); });
             celle_[n][std::size_t(i)] = c;
         }
@@ -291,6 +301,11 @@ void TForm1::creaCelle()
 }
 
 QLabel* TForm1::cella(int gruppo, int indice) const
+{
+    return cellaDi(gruppo, indice);
+}
+
+CellaColore* TForm1::cellaDi(int gruppo, int indice) const
 {
     for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
         if (volterna::GruppiColori[n].numero == gruppo && indice >= 0 && indice < 10)
@@ -351,23 +366,24 @@ void TForm1::FormActivate()
         lbltolleranza2->setText(QStringLiteral("Tolleranza:\nMarrone: 1%\nRosso: 2%\nVerde: 5%"));
         Calcolatori1.AzzeraCalcolatori();
         for (const volterna::GruppoColori& gruppo : volterna::GruppiColori)
-            cella(gruppo.numero, 0)->setText(QStringLiteral("*"));
+            cellaDi(gruppo.numero, 0)->seleziona(true);
         lblvalore1->setText(daUtf8(Calcolatori1.CalcolaValore1(separatori_)));
         lblvalore2->setText(daUtf8(Calcolatori1.CalcolaValore2(separatori_)));
     });
 }
 
-void TForm1::PulisciGruppo(const volterna::GruppoColori& gruppo)
+void TForm1::spostaSegno(const volterna::GruppoColori& gruppo, int indice)
 {
+    // Each cell is set once, so a click on the marked cell changes nothing
+    // and assistive technology hears only of the cells that really change.
     for (int i = 0; i < 10; ++i)
-        cella(gruppo.numero, i)->clear();
+        cellaDi(gruppo.numero, i)->seleziona(i == indice);
 }
 
 void TForm1::cellaClick(const volterna::GruppoColori& gruppo, int indice)
 {
     volterna::eseguiGestore([&] {
-        PulisciGruppo(gruppo);
-        cella(gruppo.numero, indice)->setText(QStringLiteral("*"));
+        spostaSegno(gruppo, indice);
         Calcolatori1.impostaStriscia(gruppo, indice);
         etichettaValore(gruppo.pagina)->setText(daUtf8(Calcolatori1.calcolaPagina(gruppo.pagina, separatori_)));
     });

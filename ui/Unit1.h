@@ -18,6 +18,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace volterna {
+class CellaColore;
 class EtichettaCliccabile;
 class Forma;
 }  // namespace volterna
@@ -84,9 +85,11 @@ private:
 
     // The click of any colour cell: group and colour index decide the rest.
     void cellaClick(const volterna::GruppoColori& gruppo, int indice);
-    // Empties the ten captions of a group, in colour order.
-    void PulisciGruppo(const volterna::GruppoColori& gruppo);
+    // Moves the group's "*" mark to colour `indice`; the other nine cells of
+    // the group are left empty.
+    void spostaSegno(const volterna::GruppoColori& gruppo, int indice);
     QLabel* etichettaValore(int pagina) const;
+    volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
     // The key filter of the three Ohm's law fields.
     bool volttextKeyPress(QKeyEvent* tasto);
@@ -99,7 +102,7 @@ private:
     void AvvisoNonNumerico();
 
     volterna::Separatori separatori_;
-    std::array<std::array<QLabel*, 10>, volterna::GruppiColori.size()> celle_{};
+    std::array<std::array<volterna::CellaColore*, 10>, volterna::GruppiColori.size()> celle_{};
     int esecuzioniFormActivate_ = 0;
     bool richiestaAttivazione_ = false;
 };

@@ -1,6 +1,8 @@
 // Starts the real program and saves pictures of its windows as the user sees
 // them: the three pages of the main window and the about box.
-// Usage: volterna_catture DIRECTORY (under an X server, e.g. xvfb-run).
+// Usage: volterna_catture DIRECTORY [FILE] (under an X server, e.g. xvfb-run).
+// With FILE, only the first page of the main window is saved, under that
+// name: the picture at another scale factor (QT_SCALE_FACTOR).
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +23,7 @@
 namespace {
 
 QString cartella;
+QString soloFinestra;
 int errori = 0;
 
 void salva(QWidget* finestra, const QString& nome)
@@ -44,6 +47,13 @@ void fotografa()
         return;
     }
     QTest::qWait(200);
+    if (!soloFinestra.isEmpty()) {
+        f->PageControl1->setCurrentIndex(0);
+        QTest::qWait(100);
+        salva(f, soloFinestra);
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        return;
+    }
     const char* nomi[] = {"pagina1-resistenza-3-colori.png", "pagina2-resistenza-4-colori.png",
                           "pagina3-legge-di-ohm.png"};
     for (int pagina = 0; pagina < 3; ++pagina) {
@@ -69,11 +79,13 @@ void fotografa()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s DIRECTORY [FILE]\n", argv[0]);
         return 2;
     }
     cartella = QString::fromLocal8Bit(argv[1]);
+    if (argc == 3)
+        soloFinestra = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(cartella);
     int argcProgramma = 1;
     // The program itself is started as the user would start it; the pictures

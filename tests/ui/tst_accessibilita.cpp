@@ -1,0 +1,472 @@
+// What a screen reader learns about the main window: names, roles, states
+// and values of the controls, the events that keep it up to date, and the
+// actions through which it operates the colour cells and the help picture.
+// The interfaces are asked for directly, as the platform bridge would.
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+// One accessibility event as the platform bridge would have received it.
+struct EventoVisto {
+    QObject* oggetto;
+    QAccessible::Event tipo;
+    bool cambiaSelezione;  // a state change that includes "checked"
+};
+
+QList<EventoVisto>* eventiVisti = nullptr;
+
+void annota(QAccessibleEvent* evento)
+{
+    if (!eventiVisti)
+        return;
+    bool selezione = false;
+    if (evento->type() == QAccessible::StateChanged)
+        selezione = static_cast<QAccessibleStateChangeEvent*>(evento)->changedStates().checked;
+    eventiVisti->append({evento->object(), evento->type(), selezione});
+}
+
+// While it lives, notes every accessibility event instead of the bridge.
+class Registro {
+public:
+    Registro() : precedente_(QAccessible::installUpdateHandler(annota)) { eventiVisti = &eventi; }
+    ~Registro()
+    {
+        eventiVisti = nullptr;
+        QAccessible::installUpdateHandler(precedente_);
+    }
+    Registro(const Registro&) = delete;
+    Registro& operator=(const Registro&) = delete;
+
+    // How many checked-state changes were told for `oggetto`.
+    int cambiSelezione(const QObject* oggetto) const
+    {
+        return int(std::count_if(eventi.cbegin(), eventi.cend(), [&](const EventoVisto& e) {
+            return e.oggetto == oggetto && e.tipo == QAccessible::StateChanged && e.cambiaSelezione;
+        }));
+    }
+    int conta(const QObject* oggetto, QAccessible::Event tipo) const
+    {
+        return int(std::count_if(eventi.cbegin(), eventi.cend(),
+                                 [&](const EventoVisto& e) { return e.oggetto == oggetto && e.tipo == tipo; }));
+    }
+    void svuota() { eventi.clear(); }
+
+    QList<EventoVisto> eventi;
+
+private:
+    QAccessible::UpdateHandler precedente_;
+};
+
+QAccessibleInterface* interfaccia(const QObject* dove, const QString& nome)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(trova<QObject>(dove, nome));
+    if (!i)
+        throw std::runtime_error("no accessible interface for " + nome.toStdString());
+    return i;
+}
+
+bool selezionata(const QObject* dove, const QString& nome)
+{
+    return interfaccia(dove, nome)->state().checked;
+}
+
+// The visible controls under `radice` that a screen reader would read
+// without a name, or with an "&" left in it.
+void senzaNome(QAccessibleInterface* radice, QStringList& difetti)
+{
+    static const QList<QAccessible::Role> controlli{
+        QAccessible::PushButton, QAccessible::RadioButton, QAccessible::EditableText, QAccessible::PageTab,
+        QAccessible::StaticText, QAccessible::Graphic,     QAccessible::Grouping,     QAccessible::Window};
+    if (radice->state().invisible)
+        return;
+    const QString nome = radice->text(QAccessible::Name);
+    const QString chi = radice->object() ? radice->object()->objectName() : QStringLiteral("(parte)");
+    if (controlli.contains(radice->role()) && nome.trimmed().isEmpty())
+        difetti << chi + QStringLiteral(": senza nome");
+    if (nome.contains(QLatin1Char('&')))
+        difetti << chi + QStringLiteral(": ") + nome;
+    for (int i = 0; i < radice->childCount(); ++i)
+        senzaNome(radice->child(i), difetti);
+}
+
+}  // namespace
+
+class ProveAccessibilita : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // The colour cells.
+    void celle_data();
+    void celle();
+    void nomiDiTutteLeCelle();
+    void laSelezioneSegueIlClic();
+    void eventiPerIlLettore();
+    void azioniDelleCelle_data();
+    void azioniDelleCelle();
+
+    // The other controls.
+    void etichetteValore();
+    void campi_data();
+    void campi();
+    void pulsanti_data();
+    void pulsanti();
+    void figuraDiAiuto();
+    void nessunControlloSenzaNome();
+};
+
+void ProveAccessibilita::initTestCase()
+{
+    // The offscreen platform has no bridge to a screen reader, so Qt stays
+    // inactive there and sends no events; the interfaces answer all the same.
+    // Under X with an accessibility bus that has been told a screen reader is
+    // on (VOLTERNA_LETTORE_SCHERMO=1), the bridge must come up.
+    QAccessible::setActive(true);
+    if (qEnvironmentVariableIntValue("VOLTERNA_LETTORE_SCHERMO") == 1)
+        QTRY_VERIFY(QAccessible::isActive());
+    QVERIFY(QAccessible::queryAccessibleInterface(qApp));
+}
+
+void ProveAccessibilita::celle_data()
+{
+    QTest::addColumn<QString>("cella");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("suggerimento");
+    QTest::addColumn<bool>("selezionataAllAvvio");
+
+    QTest::newRow("arancio nella prima striscia")
+        << "c113" << "Colore arancio (valore 3), 1a Striscia" << "Colore arancio (valore 3)" << false;
+    QTest::newRow("nero, segnato all'avvio") << "c110" << "Colore nero (vale 0), 1a Striscia" << "Colore nero (vale 0)"
+                                             << true;
+    QTest::newRow("nero con il segno a sinistra")
+        << "c120" << "Colore nero (vale 0), 2a Striscia" << "Colore nero (vale 0)" << true;
+    // The tooltip of c210 keeps its old lower-case spelling; the spoken name
+    // is the colour's, the same in every band.
+    QTest::newRow("c210, suggerimento minuscolo")
+        << "c210" << "Colore nero (vale 0), 1a Striscia" << "colore nero (vale 0)" << true;
+    QTest::newRow("grigio nel moltiplicatore")
+        << "c138" << "Colore grigio (vale 8), 3a Striscia" << "Colore grigio (vale 8)" << false;
+    QTest::newRow("verde nella terza striscia a 4 colori")
+        << "c235" << "Colore verde (valore 5), 3a Striscia" << "Colore verde (valore 5)" << false;
+    QTest::newRow("bianco nel moltiplicatore a 4 colori")
+        << "c249" << "Colore bianco (vale 9), 4a Striscia" << "Colore bianco (vale 9)" << false;
+}
+
+void ProveAccessibilita::celle()
+{
+    QFETCH(QString, cella);
+    QFETCH(QString, nome);
+    QFETCH(QString, suggerimento);
+    QFETCH(bool, selezionataAllAvvio);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* i = interfaccia(&f, cella);
+    QCOMPARE(i->role(), QAccessible::RadioButton);
+    QCOMPARE(i->text(QAccessible::Name), nome);
+    QCOMPARE(trova<QLabel>(&f, cella)->toolTip(), suggerimento);
+    // The description does not read the tooltip out a second time.
+    QVERIFY(i->text(QAccessible::Description).isEmpty());
+    QVERIFY(i->state().checkable);
+    QCOMPARE(i->state().checked, selezionataAllAvvio);
+    QCOMPARE(trova<QLabel>(&f, cella)->text() == QLatin1String("*"), selezionataAllAvvio);
+    QVERIFY(i->actionInterface());
+    QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // Inside the group box of its band.
+    QCOMPARE(i->parent()->object(), trova<QLabel>(&f, cella)->parentWidget());
+    QCOMPARE(i->parent()->role(), QAccessible::Grouping);
+}
+
+void ProveAccessibilita::nomiDiTutteLeCelle()
+{
+    // Every cell is named after its own tooltip and its own group box, and a
+    // page never has two cells of the same name.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QStringList nomiPagina[2];
+    for (const volterna::GruppoColori& g : volterna::GruppiColori) {
+        int segnate = 0;
+        for (int c = 0; c < 10; ++c) {
+            const QString nome = QStringLiteral("c%1%2").arg(g.numero).arg(c);
+            auto* cella = trova<QLabel>(&f, nome);
+            const auto* scatola = qobject_cast<const QGroupBox*>(cella->parentWidget());
+            QVERIFY2(scatola, qPrintable(nome));
+            QString atteso = cella->toolTip();
+            atteso[0] = atteso[0].toUpper();
+            atteso += QStringLiteral(", ") + scatola->title();
+            const QString letto = interfaccia(&f, nome)->text(QAccessible::Name);
+            QCOMPARE(letto, atteso);
+            nomiPagina[g.pagina - 1] << letto;
+            segnate += selezionata(&f, nome);
+        }
+        QVERIFY2(segnate == 1, qPrintable(QString::number(g.numero)));
+    }
+    for (QStringList& nomi : nomiPagina) {
+        const qsizetype tutti = nomi.size();
+        nomi.removeDuplicates();
+        QCOMPARE(nomi.size(), tutti);
+    }
+}
+
+void ProveAccessibilita::laSelezioneSegueIlClic()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+
+    prova::clic(trova(&f, "c113"));
+    QVERIFY(selezionata(&f, "c113"));
+    QVERIFY(!selezionata(&f, "c110"));
+    // The other bands keep their cell.
+    QVERIFY(selezionata(&f, "c120"));
+    QVERIFY(selezionata(&f, "c130"));
+    QVERIFY(selezionata(&f, "c210"));
+    // The value label is read with its new text.
+    QCOMPARE(interfaccia(&f, "lblvalore1")->text(QAccessible::Name), QStringLiteral("Valore 30,00 Ohm"));
+
+    // Back to black.
+    prova::clic(trova(&f, "c110"));
+    QVERIFY(selezionata(&f, "c110"));
+    QVERIFY(!selezionata(&f, "c113"));
+    QCOMPARE(interfaccia(&f, "lblvalore1")->text(QAccessible::Name), QStringLiteral("Valore 0,00 Ohm"));
+}
+
+void ProveAccessibilita::eventiPerIlLettore()
+{
+    if (!QAccessible::isActive())
+        QSKIP("no screen reader bridge on this platform: Qt sends no accessibility events");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QObject* c110 = trova(&f, "c110");
+    QObject* c113 = trova(&f, "c113");
+    QObject* valore = trova(&f, "lblvalore1");
+    Registro registro;
+
+    // The mark moves: both cells tell their change, once each, and no other
+    // cell says anything.
+    prova::clic(trova(&f, "c113"));
+    QCOMPARE(registro.cambiSelezione(c113), 1);
+    QCOMPARE(registro.cambiSelezione(c110), 1);
+    int altri = 0;
+    for (const EventoVisto& e : registro.eventi)
+        altri += e.cambiaSelezione && e.oggetto != c113 && e.oggetto != c110;
+    QCOMPARE(altri, 0);
+    // The value label tells that its name has changed.
+    QVERIFY(registro.conta(valore, QAccessible::NameChanged) >= 1);
+
+    // A second click on the selected cell changes nothing.
+    registro.svuota();
+    prova::clic(trova(&f, "c113"));
+    QCOMPARE(registro.cambiSelezione(c113), 0);
+    QCOMPARE(registro.cambiSelezione(c110), 0);
+
+    // Nor does the action of assistive technology on it.
+    interfaccia(&f, "c113")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(registro.cambiSelezione(c113), 0);
+
+    // A field tells its new text.
+    prova::mostraPagina(f, 2);
+    registro.svuota();
+    prova::digita(trova(&f, "volttext"), QStringLiteral("5"));
+    int testo = 0;
+    for (const EventoVisto& e : registro.eventi)
+        testo += e.oggetto == trova(&f, "volttext") &&
+                 (e.tipo == QAccessible::TextInserted || e.tipo == QAccessible::TextUpdated ||
+                  e.tipo == QAccessible::TextRemoved);
+    QVERIFY(testo >= 1);
+}
+
+void ProveAccessibilita::azioniDelleCelle_data()
+{
+    QTest::addColumn<QString>("cella");
+    QTest::addColumn<QString>("azione");
+    QTest::addColumn<QString>("etichetta");
+    QTest::addColumn<QString>("valore");
+
+    QTest::newRow("premi l'arancio") << "c113" << QAccessibleActionInterface::pressAction() << "lblvalore1"
+                                     << "Valore 30,00 Ohm";
+    QTest::newRow("attiva il giallo") << "c114" << QAccessibleActionInterface::toggleAction() << "lblvalore1"
+                                      << "Valore 40,00 Ohm";
+    QTest::newRow("premi il marrone a 4 colori")
+        << "c211" << QAccessibleActionInterface::pressAction() << "lblvalore2" << "Valore 100,00 Ohm";
+    QTest::newRow("premi il bianco nel moltiplicatore a 4 colori")
+        << "c249" << QAccessibleActionInterface::pressAction() << "lblvalore2" << "Valore 0,00 Ohm";
+}
+
+void ProveAccessibilita::azioniDelleCelle()
+{
+    QFETCH(QString, cella);
+    QFETCH(QString, azione);
+    QFETCH(QString, etichetta);
+    QFETCH(QString, valore);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const int gruppo = cella.mid(1, 2).toInt();
+    prova::mostraPagina(f, gruppo / 10 - 1);
+    QAccessibleInterface* i = interfaccia(&f, cella);
+    QAccessibleActionInterface* azioni = i->actionInterface();
+    QVERIFY(azioni);
+    QVERIFY(azioni->actionNames().contains(azione));
+
+    azioni->doAction(azione);
+    // The click comes from the event loop, after the caller has its answer.
+    QVERIFY(!i->state().checked);
+    QCoreApplication::processEvents();
+
+    QVERIFY(i->state().checked);
+    QCOMPARE(trova<QLabel>(&f, cella)->text(), QStringLiteral("*"));
+    QVERIFY(!selezionata(&f, QStringLiteral("c%1").arg(gruppo) + QLatin1Char('0')));
+    QCOMPARE(trova<QLabel>(&f, etichetta)->text(), valore);
+    QCOMPARE(interfaccia(&f, etichetta)->text(QAccessible::Name), valore);
+}
+
+void ProveAccessibilita::etichetteValore()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    for (const char* nome : {"lblvalore1", "lblvalore2"}) {
+        QAccessibleInterface* i = interfaccia(&f, nome);
+        QCOMPARE(i->role(), QAccessible::StaticText);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Valore 0,00 Ohm"));
+    }
+    for (const char* cella : {"c114", "c127", "c132"})
+        prova::clic(trova(&f, cella));
+    QCOMPARE(interfaccia(&f, "lblvalore1")->text(QAccessible::Name), QStringLiteral("Valore 4,70 Kohm"));
+    QCOMPARE(interfaccia(&f, "lblvalore2")->text(QAccessible::Name), QStringLiteral("Valore 0,00 Ohm"));
+}
+
+void ProveAccessibilita::campi_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("didascalia");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("volt") << "volttext" << "StaticText1" << "Volt";
+    QTest::newRow("ampere") << "amperetext" << "Label1" << "Ampere";
+    QTest::newRow("ohm") << "ohmtext" << "Label2" << "Ohm";
+}
+
+void ProveAccessibilita::campi()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, didascalia);
+    QFETCH(QString, nome);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    QAccessibleInterface* i = interfaccia(&f, campo);
+    QCOMPARE(i->role(), QAccessible::EditableText);
+    QCOMPARE(i->text(QAccessible::Name), nome);
+    QCOMPARE(i->text(QAccessible::Value), QStringLiteral("0"));
+    // Named by the caption beside it, which says so too.
+    const auto etichette = i->relations(QAccessible::Label);
+    QCOMPARE(etichette.size(), 1);
+    QCOMPARE(etichette.first().first->object(), trova(&f, didascalia));
+    const auto etichettati = interfaccia(&f, didascalia)->relations(QAccessible::Labelled);
+    QCOMPARE(etichettati.size(), 1);
+    QCOMPARE(etichettati.first().first->object(), trova(&f, campo));
+
+    // The value follows what is typed, filter included.
+    prova::digita(trova(&f, campo), QStringLiteral("12.5"));
+    QCOMPARE(i->text(QAccessible::Value), QStringLiteral("12,5"));
+    QAccessibleTextInterface* testo = i->textInterface();
+    QVERIFY(testo);
+    QCOMPARE(testo->text(0, testo->characterCount()), QStringLiteral("12,5"));
+    QCOMPARE(i->text(QAccessible::Name), nome);
+}
+
+void ProveAccessibilita::pulsanti_data()
+{
+    QTest::addColumn<bool>("informazioni");
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("scorciatoia");
+    QTest::newRow("esci") << false << "Button1" << "Esci" << "";
+    QTest::newRow("tensione") << false << "Button2" << "Calcola tensione necessaria" << "Alt+C";
+    QTest::newRow("corrente") << false << "Button3" << "Calcola corrente risultante" << "Alt+a";
+    QTest::newRow("resistenza") << false << "Button4" << "Calcola resistenza necessaria" << "Alt+l";
+    // The default button of the about box.
+    QTest::newRow("OK delle informazioni") << true << "Button1" << "OK" << "Enter";
+}
+
+void ProveAccessibilita::pulsanti()
+{
+    QFETCH(bool, informazioni);
+    QFETCH(QString, pulsante);
+    QFETCH(QString, nome);
+    QFETCH(QString, scorciatoia);
+
+    prova::Finestre finestre;
+    QWidget* finestra = informazioni ? static_cast<QWidget*>(&finestre.f2()) : &finestre.f1();
+    QAccessibleInterface* i = interfaccia(finestra, pulsante);
+    QCOMPARE(i->role(), QAccessible::PushButton);
+    // The caption without the "&" that marks its access key.
+    QCOMPARE(i->text(QAccessible::Name), nome);
+    QCOMPARE(i->text(QAccessible::Accelerator), scorciatoia);
+}
+
+void ProveAccessibilita::figuraDiAiuto()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* i = interfaccia(&f, "Image1");
+    QCOMPARE(i->role(), QAccessible::Button);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Aiutooo!"));
+    QVERIFY(!i->text(QAccessible::Description).isEmpty());
+    QVERIFY(i->text(QAccessible::Description) != i->text(QAccessible::Name));
+    QAccessibleActionInterface* azioni = i->actionInterface();
+    QVERIFY(azioni);
+    QCOMPARE(azioni->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    // Pressing it opens the about box, modal; the call itself returns first.
+    bool apertaSubito = true, aperta = false;
+    QVERIFY(prova::dentroModale(
+        &finestre.f2(),
+        [&] {
+            azioni->doAction(QAccessibleActionInterface::pressAction());
+            apertaSubito = finestre.f2().isVisible();
+            QCoreApplication::processEvents();
+        },
+        [&] { aperta = finestre.f2().isVisible(); }));
+    QVERIFY(!apertaSubito);
+    QVERIFY(aperta);
+    QVERIFY(!finestre.f2().isVisible());
+}
+
+void ProveAccessibilita::nessunControlloSenzaNome()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* radice = QAccessible::queryAccessibleInterface(&f);
+    QCOMPARE(radice->text(QAccessible::Name), QStringLiteral("Volterna facile"));
+    for (int pagina = 0; pagina < 3; ++pagina) {
+        prova::mostraPagina(f, pagina);
+        QStringList difetti;
+        senzaNome(radice, difetti);
+        QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join(QStringLiteral("; "))));
+        // The page itself is named after its tab.
+        QCOMPARE(interfaccia(&f, QStringLiteral("TabSheet%1").arg(pagina + 1))->text(QAccessible::Name),
+                 f.PageControl1->tabText(pagina));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    ProveAccessibilita prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_accessibilita.moc"

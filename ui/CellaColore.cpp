@@ -1,0 +1,51 @@
+#include "CellaColore.h"
+
+#include <QAccessible>
+
+namespace volterna {
+
+namespace {
+
+QString testo(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+const QString kSegno = QStringLiteral("*");
+
+}  // namespace
+
+CellaColore::CellaColore(const GruppoColori& gruppo, const Colore& colore, QWidget* genitore)
+    : EtichettaCliccabile(genitore), gruppo_(gruppo), colore_(colore)
+{
+    setObjectName(QStringLiteral("c%1%2").arg(gruppo.numero).arg(colore.indice));
+    setTextFormat(Qt::PlainText);
+    setToolTip(testo(suggerimentoCella(gruppo.numero, colore.indice)));
+    // The spoken name is the colour's own text followed by the band. It does
+    // not copy the lower-case "colore" that one tooltip has always shown
+    // (c210): that spelling is part of the old look, and a listener must hear
+    // the same colour named the same way in every band.
+    setAccessibleName(testo(colore.suggerimento) + QStringLiteral(", ") + testo(gruppo.titolo));
+}
+
+bool CellaColore::selezionata() const
+{
+    return text() == kSegno;
+}
+
+void CellaColore::seleziona(bool selezionata)
+{
+    const bool prima = this->selezionata();
+    if (selezionata)
+        setText(kSegno);
+    else
+        clear();
+    if (prima != selezionata) {
+        QAccessible::State cambiati;
+        cambiati.checked = true;
+        QAccessibleStateChangeEvent evento(this, cambiati);
+        QAccessible::updateAccessibility(&evento);
+    }
+}
+
+}  // namespace volterna

@@ -1,0 +1,31 @@
+// A colour cell of the main window: one colour of the scale in one band
+// group. The selected cell of a group carries the "*" mark.
+#pragma once
+
+#include "EtichettaCliccabile.h"
+#include "ScalaColori.h"
+
+namespace volterna {
+
+class CellaColore : public EtichettaCliccabile {
+    Q_OBJECT
+public:
+    // Named c<group><colour>, with the tooltip and the accessible name taken
+    // from the colour table.
+    CellaColore(const GruppoColori& gruppo, const Colore& colore, QWidget* genitore = nullptr);
+
+    const GruppoColori& gruppo() const { return gruppo_; }
+    const Colore& colore() const { return colore_; }
+
+    // Whether the cell shows the "*" mark.
+    bool selezionata() const;
+    // Shows or removes the mark, and tells assistive technology when that
+    // changes the cell's checked state.
+    void seleziona(bool selezionata);
+
+private:
+    const GruppoColori& gruppo_;
+    const Colore& colore_;
+};
+
+}  // namespace volterna
