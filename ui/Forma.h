@@ -1,13 +1,14 @@
 // A filled shape with a 1-pixel black outline: the colour bands and resistor
-// bodies of the main window and the frame of the about box.
+// bodies of the main window and the frame of the about box. A styled frame,
+// so the toolkit draws it at any scale factor.
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QFrame>
 
 namespace volterna {
 
-class Forma : public QWidget {
+class Forma : public QFrame {
     Q_OBJECT
 public:
     enum class Tipo { Rettangolo, RettangoloArrotondato };
@@ -22,9 +23,11 @@ public:
     int diametroAngolo() const;
 
 protected:
-    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    void aggiornaStile();
+
     Tipo tipo_;
     QColor riempimento_;
 };
