@@ -10,31 +10,32 @@ namespace volterna {
 
 namespace {
 
-// The name a widget was given, else its tooltip. The description is only the
-// one it was given: the tooltip is not repeated there.
-QString nomeOSuggerimento(const QWidget* w)
-{
-    return w->accessibleName().isEmpty() ? w->toolTip() : w->accessibleName();
-}
-
-// A clickable label: the help picture, or (as a subclass) a colour cell.
-class EtichettaAccessibile : public QAccessibleWidget {
+// A widget of this program: named by the name it was given, else by its
+// tooltip. The description is only the one it was given: the tooltip is not
+// repeated there.
+class WidgetAccessibile : public QAccessibleWidget {
 public:
-    EtichettaAccessibile(EtichettaCliccabile* etichetta, QAccessible::Role ruolo)
-        : QAccessibleWidget(etichetta, ruolo)
-    {
-    }
+    using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text tipo) const override
     {
         switch (tipo) {
         case QAccessible::Name:
-            return nomeOSuggerimento(widget());
+            return widget()->accessibleName().isEmpty() ? widget()->toolTip() : widget()->accessibleName();
         case QAccessible::Description:
             return widget()->accessibleDescription();
         default:
             return QAccessibleWidget::text(tipo);
         }
+    }
+};
+
+// A clickable label: the help picture, or (as a subclass) a colour cell.
+class EtichettaAccessibile : public WidgetAccessibile {
+public:
+    EtichettaAccessibile(EtichettaCliccabile* etichetta, QAccessible::Role ruolo)
+        : WidgetAccessibile(etichetta, ruolo)
+    {
     }
 
     QStringList actionNames() const override
@@ -74,21 +75,9 @@ protected:
     QStringList azioniClic() const override { return {pressAction(), toggleAction()}; }
 };
 
-class FormaAccessibile : public QAccessibleWidget {
+class FormaAccessibile : public WidgetAccessibile {
 public:
-    explicit FormaAccessibile(Forma* forma) : QAccessibleWidget(forma, QAccessible::Graphic) {}
-
-    QString text(QAccessible::Text tipo) const override
-    {
-        switch (tipo) {
-        case QAccessible::Name:
-            return nomeOSuggerimento(widget());
-        case QAccessible::Description:
-            return widget()->accessibleDescription();
-        default:
-            return QAccessibleWidget::text(tipo);
-        }
-    }
+    explicit FormaAccessibile(Forma* forma) : WidgetAccessibile(forma, QAccessible::Graphic) {}
 };
 
 // Qt asks for each class of the object from the most derived one up, so a

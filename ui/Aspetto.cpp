@@ -22,6 +22,13 @@ void preparaAspetto()
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
 }
 
+void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
+{
+    QPalette p = widget->palette();
+    p.setColor(ruolo, colore);
+    widget->setPalette(p);
+}
+
 QFont carattere(const QString& famiglia, int altezzaPixel)
 {
     QFont f(famiglia);

@@ -1,8 +1,11 @@
-// The look shared by every window: a fixed widget style, its own palette and
-// the font families the Windows-era names stand for.
+// The look shared by every window: a fixed widget style, its own palette,
+// the named colours the windows are painted with and the font families the
+// Windows-era names stand for.
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include "TestoDecimale.h"
@@ -14,6 +17,22 @@ namespace volterna {
 // that a Debian machine has. Call once, after the application object exists
 // and before any window is created.
 void preparaAspetto();
+
+// The named colours of the windows.
+namespace colori {
+inline constexpr QColor rosso(0xFF, 0x00, 0x00);
+inline constexpr QColor argento(0xC0, 0xC0, 0xC0);
+inline constexpr QColor oliva(0x80, 0x80, 0x00);
+inline constexpr QColor blu(0x00, 0x00, 0xFF);
+inline constexpr QColor navy(0x00, 0x00, 0x80);
+inline constexpr QColor lime(0x00, 0xFF, 0x00);
+inline constexpr QColor acqua(0x00, 0xFF, 0xFF);
+inline constexpr QColor fucsia(0xFF, 0x00, 0xFF);
+inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
+}  // namespace colori
+
+// Sets one colour role of the widget's own palette.
+void colora(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore);
 
 // A font of the given family with the given character height in pixels.
 QFont carattere(const QString& famiglia, int altezzaPixel);

@@ -27,25 +27,13 @@
 using volterna::CellaColore;
 using volterna::EtichettaCliccabile;
 using volterna::Forma;
+using volterna::colora;
+namespace colori = volterna::colori;
 
 volterna::Calcolatori Calcolatori1;
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const QColor kRosso(0xFF, 0x00, 0x00);
-const QColor kArgento(0xC0, 0xC0, 0xC0);
-const QColor kOliva(0x80, 0x80, 0x00);
-const QColor kBlu(0x00, 0x00, 0xFF);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kLime(0x00, 0xFF, 0x00);
-
-void colora(QWidget* w, QPalette::ColorRole ruolo, const QColor& colore)
-{
-    QPalette p = w->palette();
-    p.setColor(ruolo, colore);
-    w->setPalette(p);
-}
 
 QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, QRect posto)
 {
@@ -88,7 +76,7 @@ QLabel* creaEtichettaValore(QWidget* pagina, const char* nome)
     l->setFixedHeight(37);
     l->setFont(volterna::caratterePredefinito(32));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    colora(l, QPalette::WindowText, kRosso);
+    colora(l, QPalette::WindowText, colori::rosso);
     auto* disposizione = new QVBoxLayout(pagina);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
@@ -105,8 +93,8 @@ QLabel* etichettaTolleranza(QWidget* pagina, const char* nome, QRect posto)
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(false);
     l->setAutoFillBackground(true);
-    colora(l, QPalette::Window, kNavy);
-    colora(l, QPalette::WindowText, kLime);
+    colora(l, QPalette::Window, colori::navy);
+    colora(l, QPalette::WindowText, colori::lime);
     return l;
 }
 
@@ -130,7 +118,7 @@ QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
     c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
-    colora(c, QPalette::Text, kBlu);
+    colora(c, QPalette::Text, colori::blu);
     return c;
 }
 
@@ -212,12 +200,12 @@ void TForm1::creaPagina1()
     PageControl1->addTab(TabSheet1, QStringLiteral("Resistenza a 3 colori"));
 
     lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1");
-    Shape1 = forma(TabSheet1, "Shape1", Forma::Tipo::RettangoloArrotondato, kOliva, QRect(144, 16, 177, 49));
+    Shape1 = forma(TabSheet1, "Shape1", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(144, 16, 177, 49));
     Shape1->setAccessibleName(QStringLiteral("Resistore"));
-    Shape2 = striscia(TabSheet1, "Shape2", 168, kRosso, "Prima striscia di colore");
-    Shape3 = striscia(TabSheet1, "Shape3", 200, kRosso, "Seconda striscia di colore");
-    Shape4 = striscia(TabSheet1, "Shape4", 232, kRosso, "Terza striscia di colore");
-    Shape5 = striscia(TabSheet1, "Shape5", 296, kArgento, "Striscia della tolleranza");
+    Shape2 = striscia(TabSheet1, "Shape2", 168, colori::rosso, "Prima striscia di colore");
+    Shape3 = striscia(TabSheet1, "Shape3", 200, colori::rosso, "Seconda striscia di colore");
+    Shape4 = striscia(TabSheet1, "Shape4", 232, colori::rosso, "Terza striscia di colore");
+    Shape5 = striscia(TabSheet1, "Shape5", 296, colori::argento, "Striscia della tolleranza");
     lbltolleranza1 = etichettaTolleranza(TabSheet1, "lbltolleranza1", QRect(336, 16, 121, 81));
     GroupBox1 = scatola(TabSheet1, "GroupBox1", volterna::GruppiColori[0].titolo, QRect(8, 104, 137, 81));
     GroupBox2 = scatola(TabSheet1, "GroupBox2", volterna::GruppiColori[1].titolo, QRect(160, 104, 137, 81));
@@ -232,13 +220,13 @@ void TForm1::creaPagina2()
 
     lbltolleranza2 = etichettaTolleranza(TabSheet2, "lbltolleranza2", QRect(368, 16, 121, 65));
     lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2");
-    Shape10 = forma(TabSheet2, "Shape10", Forma::Tipo::RettangoloArrotondato, kOliva, QRect(152, 16, 177, 49));
+    Shape10 = forma(TabSheet2, "Shape10", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(152, 16, 177, 49));
     Shape10->setAccessibleName(QStringLiteral("Resistore"));
-    Shape6 = striscia(TabSheet2, "Shape6", 160, kRosso, "Prima striscia di colore");
-    Shape7 = striscia(TabSheet2, "Shape7", 184, kRosso, "Seconda striscia di colore");
-    Shape8 = striscia(TabSheet2, "Shape8", 208, kRosso, "Terza striscia di colore");
-    Shape9 = striscia(TabSheet2, "Shape9", 304, kArgento, "Striscia della tolleranza");
-    Shape11 = striscia(TabSheet2, "Shape11", 232, kRosso, "Quarta striscia di colore");
+    Shape6 = striscia(TabSheet2, "Shape6", 160, colori::rosso, "Prima striscia di colore");
+    Shape7 = striscia(TabSheet2, "Shape7", 184, colori::rosso, "Seconda striscia di colore");
+    Shape8 = striscia(TabSheet2, "Shape8", 208, colori::rosso, "Terza striscia di colore");
+    Shape9 = striscia(TabSheet2, "Shape9", 304, colori::argento, "Striscia della tolleranza");
+    Shape11 = striscia(TabSheet2, "Shape11", 232, colori::rosso, "Quarta striscia di colore");
     GroupBox4 = scatola(TabSheet2, "GroupBox4", volterna::GruppiColori[3].titolo, QRect(32, 88, 97, 73));
     GroupBox5 = scatola(TabSheet2, "GroupBox5", volterna::GruppiColori[4].titolo, QRect(152, 88, 97, 73));
     GroupBox6 = scatola(TabSheet2, "GroupBox6", volterna::GruppiColori[5].titolo, QRect(272, 88, 97, 73));
@@ -419,28 +407,25 @@ void scriviRisultato(QLineEdit* campo, const std::string& testo)
 
 void TForm1::Button2Click()
 {
-    volterna::eseguiGestore([this] {
-        volterna::CampiOhm campi = campiDi(volttext, amperetext, ohmtext);
-        volterna::calcolaTensione(campi, separatori_, [this] { AvvisoNonNumerico(); });
-        scriviRisultato(volttext, campi.volt);
-    });
+    calcolaOhm(volterna::calcolaTensione, volttext, &volterna::CampiOhm::volt);
 }
 
 void TForm1::Button3Click()
 {
-    volterna::eseguiGestore([this] {
-        volterna::CampiOhm campi = campiDi(volttext, amperetext, ohmtext);
-        volterna::calcolaCorrente(campi, separatori_, [this] { AvvisoNonNumerico(); });
-        scriviRisultato(amperetext, campi.ampere);
-    });
+    calcolaOhm(volterna::calcolaCorrente, amperetext, &volterna::CampiOhm::ampere);
 }
 
 void TForm1::Button4Click()
 {
-    volterna::eseguiGestore([this] {
+    calcolaOhm(volterna::calcolaResistenza, ohmtext, &volterna::CampiOhm::ohm);
+}
+
+void TForm1::calcolaOhm(OperazioneOhm operazione, QLineEdit* campo, std::string volterna::CampiOhm::*risultato)
+{
+    volterna::eseguiGestore([&] {
         volterna::CampiOhm campi = campiDi(volttext, amperetext, ohmtext);
-        volterna::calcolaResistenza(campi, separatori_, [this] { AvvisoNonNumerico(); });
-        scriviRisultato(ohmtext, campi.ohm);
+        operazione(campi, separatori_, [this] { AvvisoNonNumerico(); });
+        scriviRisultato(campo, campi.*risultato);
     });
 }
 

@@ -5,8 +5,10 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 #include "Calcolatori.h"
+#include "LeggeOhm.h"
 #include "ScalaColori.h"
 #include "TestoDecimale.h"
 
@@ -97,6 +99,12 @@ private:
     bool ohmtextKeyPress(QKeyEvent* tasto);
     bool filtraTasto(QLineEdit* campo, QKeyEvent* tasto);
     bool filtraTestoDigitato(QLineEdit* campo, const QString& digitato);
+
+    // The click of a button of the Ohm's law page: runs `operazione` on the
+    // three field texts and writes back the one field it computes.
+    using OperazioneOhm = void (*)(volterna::CampiOhm&, const volterna::Separatori&,
+                                   const volterna::AvvisoNonNumerico&);
+    void calcolaOhm(OperazioneOhm operazione, QLineEdit* campo, std::string volterna::CampiOhm::*risultato);
 
     // The "not numeric" warning box, modal to this window.
     void AvvisoNonNumerico();

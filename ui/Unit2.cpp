@@ -8,27 +8,16 @@
 #include "Forma.h"
 
 using volterna::Forma;
+using volterna::colora;
+namespace colori = volterna::colori;
 
 TForm2* Form2 = nullptr;
 
 namespace {
 
-const QColor kOmbraPulsante(0x80, 0x80, 0x80);
-const QColor kAcqua(0x00, 0xFF, 0xFF);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kArgento(0xC0, 0xC0, 0xC0);
-const QColor kFucsia(0xFF, 0x00, 0xFF);
-
-void colora(QWidget* w, QPalette::ColorRole ruolo, const QColor& colore)
-{
-    QPalette p = w->palette();
-    p.setColor(ruolo, colore);
-    w->setPalette(p);
-}
-
 Forma* bordo(QWidget* genitore, const char* nome, QRect posto)
 {
-    auto* f = new Forma(Forma::Tipo::Rettangolo, kFucsia, genitore);
+    auto* f = new Forma(Forma::Tipo::Rettangolo, colori::fucsia, genitore);
     f->setObjectName(QString::fromLatin1(nome));
     f->setGeometry(posto);
     return f;
@@ -42,7 +31,7 @@ TForm2::TForm2(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Frameless
     setWindowTitle(QStringLiteral("Volterna facile"));
     setFixedSize(338, 167);
     setFont(volterna::caratterePredefinito(11));
-    colora(this, QPalette::Window, kOmbraPulsante);
+    colora(this, QPalette::Window, colori::ombraPulsante);
     setAutoFillBackground(true);
 
     Label1 = new QLabel(QStringLiteral("Da un'idea del mio amico Zelfo, detto 'brivolo'."), this);
@@ -54,7 +43,7 @@ TForm2::TForm2(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Frameless
     // The text wraps inside the fuchsia frame that is drawn over its ends.
     Label1->setContentsMargins(9, 0, 10, 0);
     Label1->setFont(volterna::caratterePredefinito(24));
-    colora(Label1, QPalette::WindowText, kAcqua);
+    colora(Label1, QPalette::WindowText, colori::acqua);
 
     Label2 = new QLabel(QString(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -63,8 +52,8 @@ TForm2::TForm2(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Frameless
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(volterna::carattere(QStringLiteral("Times New Roman"), 19));
     Label2->setAutoFillBackground(true);
-    colora(Label2, QPalette::Window, kNavy);
-    colora(Label2, QPalette::WindowText, kArgento);
+    colora(Label2, QPalette::Window, colori::navy);
+    colora(Label2, QPalette::WindowText, colori::argento);
 
     // The fuchsia frame; whatever reaches past the box is clipped.
     Shape1 = bordo(this, "Shape1", QRect(0, 0, 337, 9));

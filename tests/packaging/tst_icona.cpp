@@ -1,6 +1,6 @@
 // The committed application icon files: volterna.png (window and desktop icon,
 // reached through the ":/volterna.png" resource) and volterna.ico (Windows).
-// Both are written by resources/make_icon.py; these checks catch a file that
+// Both are written by resources/genera_icona.py; these checks catch a file that
 // was regenerated with another tool, edited by hand, or left out of date.
 #include <QtEndian>
 #include <QFile>

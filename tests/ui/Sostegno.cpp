@@ -43,6 +43,13 @@ void mostraPagina(TForm1& f, int indice)
                       linguette->mapTo(finestra, linguette->tabRect(indice).center()));
 }
 
+CampiOhm apriPaginaOhm(TForm1& f)
+{
+    mostraPagina(f, 2);
+    return {trova<QLineEdit>(&f, QStringLiteral("volttext")), trova<QLineEdit>(&f, QStringLiteral("amperetext")),
+            trova<QLineEdit>(&f, QStringLiteral("ohmtext"))};
+}
+
 void digita(QWidget* campo, const QString& testo)
 {
     QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
@@ -116,6 +123,23 @@ QImage vista(QWidget* w)
 {
     QWidget* finestra = w->window();
     return finestra->grab(QRect(w->mapTo(finestra, QPoint(0, 0)), w->size())).toImage();
+}
+
+const char* const kAiuto[16] = {
+    "................", ".....######.....", "....#YYYYYo#....", "...#YYo##YYo#...",
+    "...#Yo#..#Yo#...", "...#Yo#.#YYo#...", "....##.#YYo#....", "......#YYo#.....",
+    "......#Yo#......", "......#Yo#......", "......#Yo#......", ".......##.......",
+    "......#Yo#......", "......#Yo#......", ".......##.......", "................",
+};
+
+QColor coloreAiuto(char c)
+{
+    switch (c) {
+    case '#': return QColor(0x00, 0x00, 0x00);
+    case 'Y': return QColor(0xFF, 0xFF, 0x00);
+    case 'o': return QColor(0x80, 0x80, 0x00);
+    default: return QColor(0xC0, 0xC0, 0xC0);
+    }
 }
 
 }  // namespace prova

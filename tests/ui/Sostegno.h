@@ -3,6 +3,7 @@
 // the window system, and an answerer for modal boxes.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QList>
@@ -19,6 +20,7 @@
 
 #include "Avvio.h"
 
+class QLineEdit;
 class QTabWidget;
 
 namespace prova {
@@ -58,6 +60,16 @@ void clic(QWidget* w);
 
 // Brings a page of the main window to the front by clicking its tab.
 void mostraPagina(TForm1& f, int indice);
+
+// The three fields of the Ohm's law page.
+struct CampiOhm {
+    QLineEdit* volt;
+    QLineEdit* ampere;
+    QLineEdit* ohm;
+};
+
+// Brings the Ohm's law page to the front and returns its fields.
+CampiOhm apriPaginaOhm(TForm1& f);
 
 // Empties a field and types `testo` into it key by key.
 void digita(QWidget* campo, const QString& testo);
@@ -101,5 +113,11 @@ bool dentroModale(QWidget* finestra, const std::function<void()>& innesco,
 // What the window shows in the rectangle of `w` (siblings drawn over it
 // included), in the coordinates of `w`.
 QImage vista(QWidget* w);
+
+// The help picture, top row first: "." silver, "#" black, "Y" yellow, "o" olive.
+extern const char* const kAiuto[16];
+
+// The colour of a character of kAiuto.
+QColor coloreAiuto(char c);
 
 }  // namespace prova

@@ -17,27 +17,11 @@
 #include "EtichettaCliccabile.h"
 #include "Sostegno.h"
 
+using prova::coloreAiuto;
+using prova::kAiuto;
 using prova::trova;
 
 namespace {
-
-// The help picture, top row first: "." silver, "#" black, "Y" yellow, "o" olive.
-const char* const kAiuto[16] = {
-    "................", ".....######.....", "....#YYYYYo#....", "...#YYo##YYo#...",
-    "...#Yo#..#Yo#...", "...#Yo#.#YYo#...", "....##.#YYo#....", "......#YYo#.....",
-    "......#Yo#......", "......#Yo#......", "......#Yo#......", ".......##.......",
-    "......#Yo#......", "......#Yo#......", ".......##.......", "................",
-};
-
-QColor coloreAiuto(char c)
-{
-    switch (c) {
-    case '#': return QColor(0x00, 0x00, 0x00);
-    case 'Y': return QColor(0xFF, 0xFF, 0x00);
-    case 'o': return QColor(0x80, 0x80, 0x00);
-    default: return QColor(0xC0, 0xC0, 0xC0);
-    }
-}
 
 // The factor this run was started with.
 int fattoreAtteso()

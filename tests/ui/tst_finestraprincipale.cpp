@@ -18,6 +18,8 @@
 #include "Forma.h"
 #include "Sostegno.h"
 
+using prova::coloreAiuto;
+using prova::kAiuto;
 using prova::trova;
 
 namespace {
@@ -58,24 +60,6 @@ std::pair<int, int> colonneDi(const QImage& img, const QColor& colore)
                 destra = std::max(destra, x);
             }
     return {sinistra, destra};
-}
-
-// The help picture, top row first: "." silver, "#" black, "Y" yellow, "o" olive.
-const char* const kAiuto[16] = {
-    "................", ".....######.....", "....#YYYYYo#....", "...#YYo##YYo#...",
-    "...#Yo#..#Yo#...", "...#Yo#.#YYo#...", "....##.#YYo#....", "......#YYo#.....",
-    "......#Yo#......", "......#Yo#......", "......#Yo#......", ".......##.......",
-    "......#Yo#......", "......#Yo#......", ".......##.......", "................",
-};
-
-QColor coloreAiuto(char c)
-{
-    switch (c) {
-    case '#': return QColor(0x00, 0x00, 0x00);
-    case 'Y': return QColor(0xFF, 0xFF, 0x00);
-    case 'o': return QColor(0x80, 0x80, 0x00);
-    default: return QColor(0xC0, 0xC0, 0xC0);
-    }
 }
 
 }  // namespace
@@ -513,10 +497,7 @@ void ProveFinestraPrincipale::leggeDiOhm()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* campoVolt = trova<QLineEdit>(&f, "volttext");
-    auto* campoAmpere = trova<QLineEdit>(&f, "amperetext");
-    auto* campoOhm = trova<QLineEdit>(&f, "ohmtext");
+    const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
     prova::digita(campoVolt, volt);
     prova::digita(campoAmpere, ampere);
     prova::digita(campoOhm, ohm);
@@ -560,10 +541,7 @@ void ProveFinestraPrincipale::acceleratori()
     // (a pressed-button animation runs first, so the result comes a little later).
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* campoVolt = trova<QLineEdit>(&f, "volttext");
-    auto* campoAmpere = trova<QLineEdit>(&f, "amperetext");
-    auto* campoOhm = trova<QLineEdit>(&f, "ohmtext");
+    const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
     prova::digita(campoAmpere, QStringLiteral("2"));
     prova::digita(campoOhm, QStringLiteral("4"));
     prova::tasto(&f, Qt::Key_C, Qt::AltModifier);
@@ -696,10 +674,7 @@ void ProveFinestraPrincipale::traboccamento()
 {
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* campoVolt = trova<QLineEdit>(&f, "volttext");
-    auto* campoAmpere = trova<QLineEdit>(&f, "amperetext");
-    auto* campoOhm = trova<QLineEdit>(&f, "ohmtext");
+    const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
     // Texts the filter would not let through arrive as a paste would.
     campoVolt->setText(QStringLiteral("1e38"));
     campoOhm->setText(QStringLiteral("0,001"));

@@ -131,11 +131,11 @@ void ProveTestiEnormi::operazione()
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
+    const prova::CampiOhm pagina = prova::apriPaginaOhm(f);
     struct Campo { QLineEdit* campo; QString prima; QString dopo; };
-    const Campo campi[] = {{trova<QLineEdit>(&f, "volttext"), volt, voltDopo},
-                           {trova<QLineEdit>(&f, "amperetext"), ampere, ampereDopo},
-                           {trova<QLineEdit>(&f, "ohmtext"), ohm, ohmDopo}};
+    const Campo campi[] = {{pagina.volt, volt, voltDopo},
+                           {pagina.ampere, ampere, ampereDopo},
+                           {pagina.ohm, ohm, ohmDopo}};
 
     // The whole paste arrives, not a truncated part of it.
     for (const Campo& c : campi) {

@@ -5,7 +5,7 @@ The picture below is the source of the icon: a 32 x 32 resistor with the bands
 red, violet, yellow and silver (270 kOhm, 10 %) on a light blue body, drawn in
 the standard 16-colour VGA palette. Edit the picture, run
 
-    python3 resources/make_icon.py
+    python3 resources/genera_icona.py
 
 and commit the two files it rewrites next to itself. Only the Python standard
 library is used; the build itself never runs this script.
@@ -103,7 +103,7 @@ SIZE = 32
 def pixels():
     """Returns the picture as rows of palette indices; None is transparent."""
     if len(PICTURE) != SIZE or any(len(row) != SIZE for row in PICTURE):
-        sys.exit("make_icon.py: the picture must be 32 x 32 characters")
+        sys.exit("genera_icona.py: the picture must be 32 x 32 characters")
     rows = []
     for row in PICTURE:
         out = []
@@ -113,10 +113,10 @@ def pixels():
             elif ch in KEY:
                 out.append(KEY[ch])
             else:
-                sys.exit(f"make_icon.py: unknown picture character {ch!r}")
+                sys.exit(f"genera_icona.py: unknown picture character {ch!r}")
         rows.append(out)
     if any(p == TRANSPARENT_INDEX for row in rows for p in row):
-        sys.exit("make_icon.py: the transparent palette entry is used as a colour")
+        sys.exit("genera_icona.py: the transparent palette entry is used as a colour")
     return rows
 
 
