@@ -1,0 +1,164 @@
+#include "SondaAvvio.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <utility>
+
+// Called at "ready" and then at "painted" (right after "ready" when the paint
+// came first): a fixed name at which callgrind can cut its profile
+// (--dump-before=volterna_banco_traguardo), see istruzioni_avvio.sh.
+extern "C" __attribute__((noinline)) void volterna_banco_traguardo(const char* quale)
+{
+    asm volatile("" : : "r"(quale) : "memory");
+}
+
+namespace banco {
+
+namespace {
+
+std::int64_t adessoNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// The peak resident set size so far, from /proc/self/status; -1 if unknown.
+long picoResidenteKb()
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char riga[256];
+    long kb = -1;
+    while (std::fgets(riga, sizeof riga, f))
+        if (std::strncmp(riga, "VmHWM:", 6) == 0) {
+            kb = std::strtol(riga + 6, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return kb;
+}
+
+struct Uso {
+    long maxRssKb;
+    long long cpuUs;  // user + system, all threads
+};
+
+Uso uso()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto us = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    return {u.ru_maxrss, us(u.ru_utime) + us(u.ru_stime)};
+}
+
+class Sonda : public QObject {
+public:
+    explicit Sonda(ObiettiviAvvio obiettivi) : QObject(QCoreApplication::instance()), o_(std::move(obiettivi))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // A start-up that never gets there ends the run instead of hanging it.
+        QTimer::singleShot(30000, this, [] {
+            std::printf("errore: the window was not ready within 30 s\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(3);
+        });
+    }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (finito_)
+            return false;
+        if (!attivata_ && evento->type() == QEvent::WindowActivate && oggetto == o_.finestra()) {
+            attivata_ = true;
+            // In case no other event comes: the labels are looked at again
+            // as soon as the loop is idle.
+            QTimer::singleShot(0, this, [this] { controllaDalTimer(); });
+            return false;
+        }
+        // Each later event is looked at before it is delivered: the first one
+        // after the activation handler has set the labels marks "ready".
+        if (attivata_ && !pronto_)
+            controlla();
+        // A paint that shows the final text; it may come before the
+        // activation (a label whose text never changes).
+        if (!dipinta_ && evento->type() == QEvent::Paint && oggetto == o_.etichetta() && o_.pronto()) {
+            dipinta_ = true;
+            // Noted once this paint, and the flush of the window that ends
+            // it, have been done.
+            QTimer::singleShot(0, this, [this] {
+                tDipinta_ = adessoNs();
+                hwmDipinta_ = picoResidenteKb();
+                forseFine();
+            });
+        }
+        return false;
+    }
+
+private:
+    void controlla()
+    {
+        if (pronto_ || !o_.pronto())
+            return;
+        pronto_ = true;
+        volterna_banco_traguardo("ready");
+        tPronto_ = adessoNs();
+        hwmPronto_ = picoResidenteKb();
+        usoPronto_ = uso();
+        forseFine();
+    }
+
+    void controllaDalTimer()
+    {
+        controlla();
+        if (!pronto_ && !finito_)
+            QTimer::singleShot(0, this, [this] { controllaDalTimer(); });
+    }
+
+    // Both instants known: "painted" is the later of the paint and "ready".
+    void forseFine()
+    {
+        if (finito_ || !pronto_ || tDipinta_ == 0)
+            return;
+        finito_ = true;
+        volterna_banco_traguardo("painted");
+        std::printf("pronto %lld %lld %ld %ld %ld %lld\n", static_cast<long long>(tPronto_),
+                    static_cast<long long>(std::max(tPronto_, tDipinta_)), hwmPronto_, usoPronto_.maxRssKb,
+                    std::max(hwmPronto_, hwmDipinta_), usoPronto_.cpuUs);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    ObiettiviAvvio o_;
+    bool attivata_ = false;
+    bool pronto_ = false;
+    bool dipinta_ = false;
+    bool finito_ = false;
+    std::int64_t tPronto_ = 0;
+    std::int64_t tDipinta_ = 0;
+    long hwmPronto_ = -1;
+    Uso usoPronto_{-1, -1};
+    long hwmDipinta_ = -1;
+};
+
+}  // namespace
+
+void sorvegliaAvvio(ObiettiviAvvio obiettivi)
+{
+    new Sonda(std::move(obiettivi));
+}
+
+}  // namespace banco

@@ -1,0 +1,198 @@
+// Starts each program RUNS times, interleaved (one warm-up round first, not
+// counted), and prints a Markdown table of the medians: the time from just
+// before the process is spawned to "ready" and to "painted", the processor
+// time the process has used by "ready" and its peak resident memory then, as
+// the probe of SondaAvvio.h reports them. The first program is the reference
+// for the ratios: beside the ratio of the medians, the median of the ratios
+// within each round ("paired"), which a machine whose speed drifts disturbs
+// less. The environment (platform, display, locale) is passed on unchanged.
+//
+//   volterna_bench_misura_avvio RUNS NAME=PROGRAM [NAME=PROGRAM...]
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::int64_t adessoNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+struct Programma {
+    std::string nome;
+    std::string percorso;
+    std::vector<double> prontoMs, dipintoMs, cpuMs, hwmMb;
+    std::vector<double> rapportiPronto;  // ready / the reference's ready in the same round
+    int falliti = 0;
+};
+
+struct Esito {
+    bool ok = false;
+    double prontoMs = 0, dipintoMs = 0, cpuMs = 0, hwmMb = 0;
+};
+
+// One run: spawn, read stdout up to the probe's line, wait for the exit.
+Esito esegui(const std::string& percorso)
+{
+    Esito esito;
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return esito;
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&azioni, tubo[0]);
+    posix_spawn_file_actions_addclose(&azioni, tubo[1]);
+    // Qt's warnings (e.g. the offscreen platform's) would only cost both
+    // programs a terminal write.
+    posix_spawn_file_actions_addopen(&azioni, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char> argomento(percorso.begin(), percorso.end());
+    argomento.push_back('\0');
+    char* argv[] = {argomento.data(), nullptr};
+
+    const std::int64_t inizio = adessoNs();
+    pid_t pid = -1;
+    const int errore = posix_spawn(&pid, percorso.c_str(), &azioni, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&azioni);
+    close(tubo[1]);
+    if (errore != 0) {
+        close(tubo[0]);
+        std::fprintf(stderr, "cannot start %s: %s\n", percorso.c_str(), std::strerror(errore));
+        return esito;
+    }
+
+    std::string uscita;
+    char blocco[512];
+    ssize_t n;
+    while ((n = read(tubo[0], blocco, sizeof blocco)) > 0)
+        uscita.append(blocco, std::size_t(n));
+    close(tubo[0]);
+    int stato = 0;
+    waitpid(pid, &stato, 0);
+
+    const auto posto = uscita.find("pronto ");
+    long long tPronto = 0, tDipinto = 0;
+    long hwm = 0, rss = 0, hwmDipinto = 0;
+    long long cpuUs = 0;
+    if (posto == std::string::npos ||
+        std::sscanf(uscita.c_str() + posto, "pronto %lld %lld %ld %ld %ld %lld", &tPronto, &tDipinto, &hwm, &rss,
+                    &hwmDipinto, &cpuUs) != 6 ||
+        !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+        std::fprintf(stderr, "%s: no ready line (exit status %d): %s\n", percorso.c_str(), stato, uscita.c_str());
+        return esito;
+    }
+    esito.ok = true;
+    esito.prontoMs = double(tPronto - inizio) / 1e6;
+    esito.dipintoMs = double(tDipinto - inizio) / 1e6;
+    esito.cpuMs = double(cpuUs) / 1e3;
+    esito.hwmMb = double(hwm) / 1024.0;
+    return esito;
+}
+
+double quantile(std::vector<double> v, double q)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const double posto = q * double(v.size() - 1);
+    const auto i = std::size_t(posto);
+    const double resto = posto - double(i);
+    return i + 1 < v.size() ? v[i] * (1 - resto) + v[i + 1] * resto : v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int giri = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (giri < 1 || argc < 3) {
+        std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM [NAME=PROGRAM...]\n", argv[0]);
+        return 2;
+    }
+    std::vector<Programma> programmi;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto uguale = a.find('=');
+        if (uguale == std::string::npos) {
+            std::fprintf(stderr, "not NAME=PROGRAM: %s\n", argv[i]);
+            return 2;
+        }
+        Programma p;
+        p.nome = a.substr(0, uguale);
+        p.percorso = a.substr(uguale + 1);
+        programmi.push_back(p);
+    }
+
+    // Round 0 warms the page cache and the display server up.
+    for (int giro = 0; giro <= giri; ++giro) {
+        std::vector<Esito> esiti(programmi.size());
+        for (std::size_t k = 0; k < programmi.size(); ++k) {
+            // Each round starts with a different program, so that none of
+            // them always runs right after the same neighbour.
+            const std::size_t i = (k + std::size_t(giro)) % programmi.size();
+            esiti[i] = esegui(programmi[i].percorso);
+        }
+        if (giro == 0)
+            continue;
+        for (std::size_t i = 0; i < programmi.size(); ++i) {
+            Programma& p = programmi[i];
+            const Esito& e = esiti[i];
+            if (!e.ok) {
+                ++p.falliti;
+                continue;
+            }
+            p.prontoMs.push_back(e.prontoMs);
+            p.dipintoMs.push_back(e.dipintoMs);
+            p.cpuMs.push_back(e.cpuMs);
+            p.hwmMb.push_back(e.hwmMb);
+            // The machine's speed drifts from one round to the next: the
+            // ratio within a round, next to the reference, drifts less.
+            if (esiti[0].ok)
+                p.rapportiPronto.push_back(e.prontoMs / esiti[0].prontoMs);
+        }
+    }
+
+    for (const Programma& p : programmi)
+        if (p.prontoMs.empty()) {
+            std::printf("%s: no run succeeded\n", p.nome.c_str());
+            return 1;
+        }
+    const Programma& rif = programmi.front();
+    const double rifPronto = quantile(rif.prontoMs, 0.5);
+    const double rifDipinto = quantile(rif.dipintoMs, 0.5);
+    const double rifHwm = quantile(rif.hwmMb, 0.5);
+    std::printf("| Program | runs | ready, median ms | ready, IQR ms | painted, median ms | processor time to ready, "
+                "median ms | peak RSS at ready, MiB | ready ratio | ready ratio, paired | painted ratio "
+                "| memory ratio |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    int falliti = 0;
+    for (const Programma& p : programmi) {
+        falliti += p.falliti;
+        const double pronto = quantile(p.prontoMs, 0.5);
+        const double dipinto = quantile(p.dipintoMs, 0.5);
+        const double hwm = quantile(p.hwmMb, 0.5);
+        std::printf("| %s | %zu | %.1f | %.1f–%.1f | %.1f | %.1f | %.1f | %.3f | %.3f | %.3f | %.3f |\n",
+                    p.nome.c_str(), p.prontoMs.size(), pronto, quantile(p.prontoMs, 0.25),
+                    quantile(p.prontoMs, 0.75), dipinto, quantile(p.cpuMs, 0.5), hwm, pronto / rifPronto,
+                    quantile(p.rapportiPronto, 0.5), dipinto / rifDipinto, hwm / rifHwm);
+    }
+    if (falliti)
+        std::printf("\n%d run(s) failed and are not counted.\n", falliti);
+    return falliti ? 1 : 0;
+}
