@@ -1,6 +1,7 @@
 #include "Avvio.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include <cfenv>
@@ -22,7 +23,7 @@ void preparaApplicazione(Applicazione& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     app.impostaTitolo(QStringLiteral("Volterna"));
     caricaIcona();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/volterna.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
     preparaAspetto();
 }
 

@@ -1,6 +1,7 @@
 #include "Aspetto.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -20,6 +21,10 @@ void preparaAspetto()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    // The windows' font is the application's too: a widget that lays out
+    // text before it takes its parent's font (a line edit, while it is
+    // constructed) then needs no other font loaded.
+    QApplication::setFont(caratterePredefinito(11));
 }
 
 void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
@@ -27,6 +32,13 @@ void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
     QPalette p = widget->palette();
     p.setColor(ruolo, colore);
     widget->setPalette(p);
+}
+
+QImage leggiImmagine(const QString& percorso, const char* formato)
+{
+    QImageReader lettore(percorso, formato);
+    lettore.setAutoDetectImageFormat(false);
+    return lettore.read();
 }
 
 QFont carattere(const QString& famiglia, int altezzaPixel)

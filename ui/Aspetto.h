@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QString>
 
@@ -33,6 +34,11 @@ inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
 
 // Sets one colour role of the widget's own palette.
 void colora(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore);
+
+// An image from the program's resources, read by Qt's own reader for
+// `formato` ("png", "bmp"). Image format plugins are not asked whether they
+// read it too, so none of them (nor the libraries they need) is loaded.
+QImage leggiImmagine(const QString& percorso, const char* formato);
 
 // A font of the given family with the given character height in pixels.
 QFont carattere(const QString& famiglia, int altezzaPixel);

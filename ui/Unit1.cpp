@@ -73,7 +73,9 @@ QGroupBox* scatola(QWidget* genitore, const char* nome, std::string_view titolo,
 QLabel* creaEtichettaValore(QWidget* pagina, const char* nome)
 {
     auto* l = etichetta(pagina, nome, QStringLiteral("0"), QRect(0, 256, 513, 37));
-    l->setFixedHeight(37);
+    // A fixed size: a new text then asks no layout above the label to be
+    // redone, which would repaint the whole page control.
+    l->setFixedSize(513, 37);
     l->setFont(volterna::caratterePredefinito(32));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     colora(l, QPalette::WindowText, colori::rosso);
@@ -113,12 +115,14 @@ QLabel* didascaliaOhm(QWidget* pagina, const char* nome, const char* testo, QRec
 
 QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
 {
-    auto* c = new QLineEdit(QStringLiteral("0"), pagina);
+    // The font first: the text is laid out once, in the field's own font.
+    auto* c = new QLineEdit(pagina);
     c->setObjectName(QString::fromLatin1(nome));
     c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
     colora(c, QPalette::Text, colori::blu);
+    c->setText(QStringLiteral("0"));
     return c;
 }
 
@@ -154,7 +158,7 @@ TForm1::TForm1(QWidget* genitore)
     Image1 = new EtichettaCliccabile(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(392, 0, 33, 33);
-    Image1->impostaFigura(QImage(QStringLiteral(":/volterna/aiuto.bmp")), Image1->size());
+    Image1->impostaFigura(volterna::leggiImmagine(QStringLiteral(":/volterna/aiuto.bmp"), "bmp"), Image1->size());
     Image1->setToolTip(QStringLiteral("Aiutooo!"));
     Image1->setAccessibleDescription(QStringLiteral("Mostra le informazioni sul programma"));
     connect(Image1, &EtichettaCliccabile::clic, this, &TForm1::Image1Click);
@@ -277,8 +281,10 @@ void TForm1::creaCelle()
             c->setGeometry(8 + passo * (i % 5), 24 + passo * (i / 5), lato, lato);
             c->setFont(segno);
             c->setAutoFillBackground(true);
-            colora(c, QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
-            colora(c, QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
+            QPalette tavolozza = c->palette();
+            tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
+            tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
+            c->setPalette(tavolozza);
             // c120 has always had its mark at the left; every other cell centres it.
             const bool aSinistra = gruppo.numero == 12 && i == 0;
             c->setAlignment((aSinistra ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
