@@ -1,7 +1,7 @@
 #include "EtichettaCliccabile.h"
 
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPixmap>
 #include <QtMath>
 
 namespace volterna {
@@ -15,8 +15,19 @@ void EtichettaCliccabile::impostaFigura(const QImage& figura, QSize dimensione)
 {
     figura_ = figura;
     dimensioneFigura_ = dimensione;
-    copiaFigura_ = QPixmap();
-    update();
+    aggiornaFigura();
+}
+
+void EtichettaCliccabile::aggiornaFigura()
+{
+    if (figura_.isNull())
+        return;
+    const qreal rapporto = devicePixelRatioF();
+    const QSize pixelDispositivo(qCeil(dimensioneFigura_.width() * rapporto),
+                                 qCeil(dimensioneFigura_.height() * rapporto));
+    QPixmap copia = QPixmap::fromImage(figura_.scaled(pixelDispositivo, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    copia.setDevicePixelRatio(rapporto);
+    setPixmap(copia);
 }
 
 void EtichettaCliccabile::premi()
@@ -47,24 +58,13 @@ void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent* evento)
     QLabel::mouseReleaseEvent(evento);
 }
 
-void EtichettaCliccabile::paintEvent(QPaintEvent* evento)
+bool EtichettaCliccabile::event(QEvent* evento)
 {
-    if (figura_.isNull()) {
-        QLabel::paintEvent(evento);
-        return;
-    }
-    // The ratio can change while the program runs (the window moves to
-    // another screen): the copy follows the ratio of this paint.
-    const qreal rapporto = devicePixelRatioF();
-    if (copiaFigura_.isNull() || copiaFigura_.devicePixelRatio() != rapporto) {
-        const QSize pixelDispositivo(qCeil(dimensioneFigura_.width() * rapporto),
-                                     qCeil(dimensioneFigura_.height() * rapporto));
-        copiaFigura_ = QPixmap::fromImage(
-            figura_.scaled(pixelDispositivo, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-        copiaFigura_.setDevicePixelRatio(rapporto);
-    }
-    QPainter pittore(this);
-    pittore.drawPixmap(0, 0, copiaFigura_);
+    // The window moved to a screen of another pixel density: scale again
+    // from the source picture rather than let the label enlarge the copy.
+    if (evento->type() == QEvent::ScreenChangeInternal && !figura_.isNull())
+        aggiornaFigura();
+    return QLabel::event(evento);
 }
 
 }  // namespace volterna

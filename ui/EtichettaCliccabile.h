@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QSize>
 
 namespace volterna {
@@ -31,13 +30,15 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
-    void paintEvent(QPaintEvent* evento) override;
+    bool event(QEvent* evento) override;
 
 private:
+    // Sets the label's pixmap: figura_ scaled for the current device pixel ratio.
+    void aggiornaFigura();
+
     bool premuto_ = false;
     QImage figura_;
     QSize dimensioneFigura_;
-    QPixmap copiaFigura_;  // figura_ at the device pixel ratio it was last drawn at
 };
 
 }  // namespace volterna
