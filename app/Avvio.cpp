@@ -6,13 +6,16 @@
 
 #include <cfenv>
 
+#include "Accessibilita.h"
 #include "Applicazione.h"
 #include "Aspetto.h"
 
-// The resource of the program's icon (outside any namespace, as Qt asks).
-static void caricaIcona()
+// The program's resources: the icon, and the help picture of the main
+// window (outside any namespace, as Qt asks).
+static void caricaRisorse()
 {
     Q_INIT_RESOURCE(icona);
+    Q_INIT_RESOURCE(volterna);
 }
 
 namespace volterna {
@@ -22,15 +25,16 @@ void preparaApplicazione(Applicazione& app)
     QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     app.impostaTitolo(QStringLiteral("Volterna"));
-    caricaIcona();
+    caricaRisorse();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
     preparaAspetto();
+    installaAccessibilita();
 }
 
-Finestre::Finestre()
+Finestre::Finestre() : informazioni_(new TForm2(&principale_))
 {
     Form1 = &principale_;
-    Form2 = &informazioni_;
+    Form2 = informazioni_;
 }
 
 Finestre::~Finestre()

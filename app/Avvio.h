@@ -8,12 +8,14 @@ namespace volterna {
 
 class Applicazione;
 
-// Name, version, title and look of the application object.
+// Name, version, title, resources, look and accessibility of the application
+// object. Call once, before any window is created.
 void preparaApplicazione(Applicazione& app);
 
 // The two windows in start-up order: the main window first (closing it ends
 // the program), then the about box, which stays hidden. They set the global
-// window objects Form1 and Form2 for as long as they live.
+// window objects Form1 and Form2 for as long as they live. The main window is
+// held here; the about box is its child and goes with it.
 class Finestre {
 public:
     Finestre();
@@ -22,11 +24,11 @@ public:
     Finestre& operator=(const Finestre&) = delete;
 
     TForm1& principale() { return principale_; }
-    TForm2& informazioni() { return informazioni_; }
+    TForm2& informazioni() { return *informazioni_; }
 
 private:
     TForm1 principale_;
-    TForm2 informazioni_{&principale_};
+    TForm2* informazioni_;
 };
 
 // Runs the whole program and returns its exit code.

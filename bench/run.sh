@@ -22,8 +22,8 @@ build=${VOLTERNA_BENCH_BUILD:-$root/build-bench}
 runs=${1:-40}
 clicks=${2:-10000}
 
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTERNA_BUILD_TESTS=OFF >/dev/null
+"$root/scripts/install-deps.sh" --test
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTERNA_BUILD_TESTS=OFF -DVOLTERNA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target volterna_bench_avvio volterna_bench_avvio_nudo \
     volterna_bench_misura_avvio volterna_bench_interazione
 

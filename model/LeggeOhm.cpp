@@ -43,12 +43,12 @@ float a32bitOppureErrore(long double x)
 
 }  // namespace
 
-char32_t filtraCarattere(char32_t digitato)
+char32_t filtraCarattere(char32_t digitato, char32_t separatoreDecimale)
 {
-    if (digitato == U'\b' || digitato == U',' || (digitato >= U'0' && digitato <= U'9'))
+    if (digitato == U'\b' || (digitato >= U'0' && digitato <= U'9'))
         return digitato;
-    if (digitato == U'.')
-        return U',';
+    if (digitato == U'.' || digitato == U',' || digitato == separatoreDecimale)
+        return separatoreDecimale;
     return 0;
 }
 

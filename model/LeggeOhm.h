@@ -19,9 +19,10 @@ public:
 };
 
 // The typed-character filter shared by the three fields: returns the character
-// to insert, or 0 to insert nothing. Digits, "," and backspace pass, "." becomes
-// ",", everything else is dropped.
-char32_t filtraCarattere(char32_t digitato);
+// to insert, or 0 to insert nothing. Digits and backspace pass, "." and ","
+// both become the regional decimal separator (so either key types a fraction
+// the field can read), everything else is dropped.
+char32_t filtraCarattere(char32_t digitato, char32_t separatoreDecimale);
 
 // Reads decimal text (spaces, sign, digits, separator, exponent, spaces) into an
 // extended-precision value; nullopt when the text is not a number.

@@ -1,25 +1,55 @@
 #!/bin/sh
-# Installs whatever Debian packages Volterna needs and is missing, and the
-# Italian locale the tests also run under. Safe to run again.
+# Installs the Debian packages Volterna needs and is missing; safe to run again.
+#
+#   install-deps.sh          what building and running need (packages-run.txt)
+#   install-deps.sh --test   that, and what the tests add (packages-test.txt),
+#                            with the regional settings the tests run under
+#
+# As root it installs with apt-get, otherwise through sudo when there is one;
+# with neither it names what to install and stops, and goes on quietly when
+# everything is already there.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+lists="$here/packages-run.txt"
+locales=""
+if [ "${1:-}" = "--test" ]; then
+    lists="$lists $here/packages-test.txt"
+    locales="it_IT"
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+else
+    sudo="none"
+fi
 
 missing=""
-for pkg in $(grep -v '^#' "$here/packages.txt"); do
+for pkg in $(cat $lists | grep -v '^#'); do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing="$missing $pkg"
     fi
 done
 
 if [ -n "$missing" ]; then
+    if [ "$sudo" = none ]; then
+        echo "Volterna needs these Debian packages; install them as root: apt-get install$missing" >&2
+        exit 1
+    fi
     echo "Installing:$missing"
     $sudo apt-get update -q
     # shellcheck disable=SC2086
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 fi
 
-if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
-    $sudo localedef -i it_IT -f UTF-8 it_IT.UTF-8
-fi
+for loc in $locales; do
+    if ! locale -a 2>/dev/null | grep -qix "$loc\.utf-\?8"; then
+        if [ "$sudo" = none ]; then
+            echo "The tests need the $loc.UTF-8 locale; generate it as root: localedef -i $loc -f UTF-8 $loc.UTF-8" >&2
+            exit 1
+        fi
+        $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+    fi
+done

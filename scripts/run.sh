@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds, and starts Volterna.
+# Installs what building and running need, builds, and starts Volterna.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" dev
 exec "$root/build/app/volterna" "$@"

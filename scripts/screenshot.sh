@@ -5,7 +5,7 @@
 # (finestra-2x.png), as a high-density screen shows it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --test
 out="$root/docs/screenshots"
 mkdir -p "$out"
 LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb \

@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QImageReader>
-#include <QLocale>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
-#include <QWindow>
 
 namespace volterna {
 
@@ -51,30 +48,6 @@ QFont carattere(const QString& famiglia, int altezzaPixel)
 QFont caratterePredefinito(int altezzaPixel)
 {
     return carattere(QStringLiteral("MS Sans Serif"), altezzaPixel);
-}
-
-Separatori separatoriDiSistema()
-{
-    const QLocale locale = QLocale::system();
-    Separatori sep;
-    if (const QString d = locale.decimalPoint(); !d.isEmpty())
-        sep.decimale = d.toStdString();
-    if (const QString g = locale.groupSeparator(); !g.isEmpty())
-        sep.migliaia = g.toStdString();
-    return sep;
-}
-
-void centraSulloSchermo(QWidget* finestra)
-{
-    QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
-    if (!schermo)
-        return;
-    // The frame, where the window system has told its size, is centred with
-    // the client area; move() places the frame's top-left corner.
-    const QMargins cornice = finestra->windowHandle() ? finestra->windowHandle()->frameMargins() : QMargins();
-    QRect r(QPoint(0, 0), finestra->size().grownBy(cornice));
-    r.moveCenter(schermo->availableGeometry().center());
-    finestra->move(r.topLeft());
 }
 
 }  // namespace volterna

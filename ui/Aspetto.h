@@ -9,8 +9,6 @@
 #include <QPalette>
 #include <QString>
 
-#include "TestoDecimale.h"
-
 namespace volterna {
 
 // Fixes the style (Fusion) and palette so that the desktop theme does not
@@ -45,12 +43,5 @@ QFont carattere(const QString& famiglia, int altezzaPixel);
 
 // "MS Sans Serif" at the given character height.
 QFont caratterePredefinito(int altezzaPixel);
-
-// The regional decimal and thousands separators ("," and "." for Italian);
-// "." and "," when the settings give none.
-Separatori separatoriDiSistema();
-
-// Moves a top-level window so that it is centred on its screen.
-void centraSulloSchermo(class QWidget* finestra);
 
 }  // namespace volterna

@@ -1,6 +1,7 @@
 #include "SchedePagine.h"
 
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
 
@@ -30,7 +31,10 @@ private:
 
 void impostaSchedePagine(QTabWidget* schede)
 {
-    auto* stile = new StileSchede;
+    // Based on a fresh copy of the program's own style: a proxy without a base
+    // would take the desktop's (or QT_STYLE_OVERRIDE's) and the pages would
+    // change colour with it.
+    auto* stile = new StileSchede(QStyleFactory::create(schede->style()->name()));
     stile->setParent(schede);
     schede->setStyle(stile);
 }

@@ -80,10 +80,14 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // The layout (Unit1Disposizione.cpp): every control in its place.
+    void disponiControlli();
     void creaPagina1();
     void creaPagina2();
     void creaPagina3();
     void creaCelle();
+    // The controls' events to their handlers.
+    void collegaEventi();
 
     // The click of any colour cell: group and colour index decide the rest.
     void cellaClick(const volterna::GruppoColori& gruppo, int indice);
@@ -93,12 +97,11 @@ private:
     QLabel* etichettaValore(int pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
-    // The key filter of the three Ohm's law fields.
+    // The key filter of the three Ohm's law fields (FiltroTasti.h): true
+    // when the key must not reach the field.
     bool volttextKeyPress(QKeyEvent* tasto);
     bool amperetextKeyPress(QKeyEvent* tasto);
     bool ohmtextKeyPress(QKeyEvent* tasto);
-    bool filtraTasto(QLineEdit* campo, QKeyEvent* tasto);
-    bool filtraTestoDigitato(QLineEdit* campo, const QString& digitato);
 
     // The click of a button of the Ohm's law page: runs `operazione` on the
     // three field texts and writes back the one field it computes.

@@ -27,6 +27,10 @@ public slots:
 protected:
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    // The layout (Unit2Disposizione.cpp): every control in its place.
+    void disponiControlli();
 };
 
 // The about box, created hidden at start-up.

@@ -48,29 +48,39 @@ private slots:
 
     void filtro_data()
     {
+        QTest::addColumn<uint>("separatore");
         QTest::addColumn<uint>("digitato");
         QTest::addColumn<uint>("inserito");
-        QTest::newRow("0") << uint('0') << uint('0');
-        QTest::newRow("9") << uint('9') << uint('9');
-        QTest::newRow("comma") << uint(',') << uint(',');
-        QTest::newRow("point becomes comma") << uint('.') << uint(',');
-        QTest::newRow("backspace") << 8u << 8u;
-        QTest::newRow("letter") << uint('a') << 0u;
-        QTest::newRow("exponent letter") << uint('E') << 0u;
-        QTest::newRow("minus") << uint('-') << 0u;
-        QTest::newRow("plus") << uint('+') << 0u;
-        QTest::newRow("space") << uint(' ') << 0u;
-        QTest::newRow("return") << 13u << 0u;
-        QTest::newRow("escape") << 27u << 0u;
-        QTest::newRow("accented") << uint(U'è') << 0u;
-        QTest::newRow("arabic-indic digit") << uint(U'\u0663') << 0u;
+        const uint virgola = ',';
+        const uint punto = '.';
+        QTest::newRow("0") << virgola << uint('0') << uint('0');
+        QTest::newRow("9") << virgola << uint('9') << uint('9');
+        QTest::newRow("comma, Italian") << virgola << uint(',') << virgola;
+        QTest::newRow("point becomes comma, Italian") << virgola << uint('.') << virgola;
+        QTest::newRow("comma becomes point, English") << punto << uint(',') << punto;
+        QTest::newRow("point, English") << punto << uint('.') << punto;
+        QTest::newRow("point, Arabic separator") << uint(U'\u066B') << uint('.') << uint(U'\u066B');
+        QTest::newRow("digit, English") << punto << uint('7') << uint('7');
+        QTest::newRow("backspace") << virgola << 8u << 8u;
+        QTest::newRow("letter") << virgola << uint('a') << 0u;
+        QTest::newRow("exponent letter") << virgola << uint('E') << 0u;
+        QTest::newRow("minus") << virgola << uint('-') << 0u;
+        QTest::newRow("plus") << virgola << uint('+') << 0u;
+        QTest::newRow("space") << virgola << uint(' ') << 0u;
+        QTest::newRow("return") << virgola << 13u << 0u;
+        QTest::newRow("escape") << virgola << 27u << 0u;
+        QTest::newRow("accented") << virgola << uint(U'è') << 0u;
+        QTest::newRow("arabic-indic digit") << virgola << uint(U'\u0663') << 0u;
+        QTest::newRow("Arabic separator itself") << uint(U'\u066B') << uint(U'\u066B') << uint(U'\u066B');
+        QTest::newRow("Arabic separator, Italian") << virgola << uint(U'\u066B') << 0u;
     }
 
     void filtro()
     {
+        QFETCH(uint, separatore);
         QFETCH(uint, digitato);
         QFETCH(uint, inserito);
-        QCOMPARE(uint(filtraCarattere(char32_t(digitato))), inserito);
+        QCOMPARE(uint(filtraCarattere(char32_t(digitato), char32_t(separatore))), inserito);
     }
 
     void lettura_data()
@@ -160,32 +170,44 @@ private slots:
         QTest::addColumn<Campi>("prima");
         QTest::addColumn<Campi>("dopo");
         QTest::addColumn<int>("avvisi");
+        // Texts the user leaves in the fields while each warning is open (an
+        // empty entry leaves that field alone).
+        QTest::addColumn<Campi>("durante");
 
         // Fields are (volt, ampere, ohm).
-        QTest::newRow("V, initial texts") << int(Tensione) << Campi{"0", "0", "0"} << Campi{"0,00", "0", "0"} << 0;
-        QTest::newRow("I, initial texts") << int(Corrente) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0;
-        QTest::newRow("R, initial texts") << int(Resistenza) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0;
-        QTest::newRow("V = 0,1 x 3") << int(Tensione) << Campi{"0", "0,1", "3"} << Campi{"0,30", "0,1", "3"} << 0;
-        QTest::newRow("V half away") << int(Tensione) << Campi{"0", "0,125", "1"} << Campi{"0,13", "0,125", "1"} << 0;
-        QTest::newRow("I = 5 / 3") << int(Corrente) << Campi{"5", "0", "3"} << Campi{"5", "1,67", "3"} << 0;
-        QTest::newRow("I grouped") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0;
-        QTest::newRow("R = 12 / 0,5") << int(Resistenza) << Campi{"12", "0,5", "9"} << Campi{"12", "0,5", "24,00"} << 0;
-        QTest::newRow("I infinite") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0;
-        QTest::newRow("R infinite") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0;
-        QTest::newRow("I, volt empty") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1;
+        QTest::newRow("V, initial texts") << int(Tensione) << Campi{"0", "0", "0"} << Campi{"0,00", "0", "0"} << 0 << Campi{};
+        QTest::newRow("I, initial texts") << int(Corrente) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0 << Campi{};
+        QTest::newRow("R, initial texts") << int(Resistenza) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0 << Campi{};
+        QTest::newRow("V = 0,1 x 3") << int(Tensione) << Campi{"0", "0,1", "3"} << Campi{"0,30", "0,1", "3"} << 0 << Campi{};
+        QTest::newRow("V half away") << int(Tensione) << Campi{"0", "0,125", "1"} << Campi{"0,13", "0,125", "1"} << 0 << Campi{};
+        QTest::newRow("I = 5 / 3") << int(Corrente) << Campi{"5", "0", "3"} << Campi{"5", "1,67", "3"} << 0 << Campi{};
+        QTest::newRow("I grouped") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0 << Campi{};
+        QTest::newRow("R = 12 / 0,5") << int(Resistenza) << Campi{"12", "0,5", "9"} << Campi{"12", "0,5", "24,00"} << 0 << Campi{};
+        QTest::newRow("I infinite") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0 << Campi{};
+        QTest::newRow("R infinite") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0 << Campi{};
+        QTest::newRow("I, volt empty") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1 << Campi{};
         QTest::newRow("I, ohm left grouped") << int(Corrente) << Campi{"5", "2", "1.234,00"}
-                                             << Campi{"5", "Infinita", "1.234,00"} << 1;
-        QTest::newRow("V, both unreadable") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2;
-        QTest::newRow("R, both unreadable") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2;
+                                             << Campi{"5", "Infinita", "1.234,00"} << 1 << Campi{};
+        QTest::newRow("V, both unreadable") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2 << Campi{};
+        QTest::newRow("R, both unreadable") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2 << Campi{};
         QTest::newRow("V, 40 digits") << int(Tensione) << Campi{"1", "1234567890123456789012345678901234567890", "2"}
-                                      << Campi{"0,00", "1234567890123456789012345678901234567890", "2"} << 1;
+                                      << Campi{"0,00", "1234567890123456789012345678901234567890", "2"} << 1 << Campi{};
         QTest::newRow("V exponent form") << int(Tensione) << Campi{"0", "1e10", "1e10"}
-                                         << Campi{"1,00000002004087734E20", "1e10", "1e10"} << 0;
+                                         << Campi{"1,00000002004087734E20", "1e10", "1e10"} << 0 << Campi{};
         QTest::newRow("V just below 10^18") << int(Tensione) << Campi{"0", "1e9", "1e9"}
-                                            << Campi{"999.999.984.306.749.440,00", "1e9", "1e9"} << 0;
+                                            << Campi{"999.999.984.306.749.440,00", "1e9", "1e9"} << 0 << Campi{};
         QTest::newRow("I underflows to 0") << int(Corrente) << Campi{"1e-30", "1", "1e30"}
-                                           << Campi{"1e-30", "0,00", "1e30"} << 0;
-        QTest::newRow("negative pasted") << int(Tensione) << Campi{"0", "-2", "1,5"} << Campi{"-3,00", "-2", "1,5"} << 0;
+                                           << Campi{"1e-30", "0,00", "1e30"} << 0 << Campi{};
+        QTest::newRow("negative pasted") << int(Tensione) << Campi{"0", "-2", "1,5"} << Campi{"-3,00", "-2", "1,5"} << 0 << Campi{};
+        // The second field is read only after the warning about the first has
+        // been closed: a text changed meanwhile is the one read, and warns
+        // again. Read in the other order, the rows see one warning only.
+        QTest::newRow("V reads ampere, then ohm") << int(Tensione) << Campi{"9", "a", "4"} << Campi{"0,00", "a", "x"} << 2
+                                                  << Campi{"", "", "x"};
+        QTest::newRow("I reads volt, then ohm") << int(Corrente) << Campi{"a", "7", "4"} << Campi{"a", "7", "x"} << 2
+                                                << Campi{"", "", "x"};
+        QTest::newRow("R reads ampere, then volt") << int(Resistenza) << Campi{"4", "a", "7"} << Campi{"x", "a", "7"}
+                                                   << 2 << Campi{"x", "", ""};
     }
 
     void operazioni()
@@ -194,21 +216,19 @@ private slots:
         QFETCH(Campi, prima);
         QFETCH(Campi, dopo);
         QFETCH(int, avvisi);
+        QFETCH(Campi, durante);
 
         CampiOhm campi = daCampi(prima);
         int mostrati = 0;
-        esegui(Operazione(operazione), campi, [&] { ++mostrati; });
+        esegui(Operazione(operazione), campi, [&] {
+            ++mostrati;
+            std::string* testi[] = {&campi.volt, &campi.ampere, &campi.ohm};
+            for (qsizetype i = 0; i < durante.size(); ++i)
+                if (!durante[i].isEmpty())
+                    *testi[i] = durante[i].toStdString();
+        });
         QCOMPARE(inCampi(campi), dopo);
         QCOMPARE(mostrati, avvisi);
-    }
-
-    void letturaInOrdine()
-    {
-        // The warning comes once per field, in the order the operation reads.
-        CampiOhm campi{"5", "a", "b"};
-        QStringList letti;
-        calcolaResistenza(campi, kItaliano, [&] { letti << QString::fromStdString(campi.ampere); });
-        QCOMPARE(letti, QStringList({"a"}));
     }
 
     void overflow_data()

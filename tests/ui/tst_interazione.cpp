@@ -69,7 +69,7 @@ void ProveInterazione::finestraInformazioni()
         attiva = QTest::qWaitForWindowActive(&d);
         dimensione = d.size();
         // The focus arrives with the activation, which a loaded X server may deliver late.
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == trova(&d, "Button1"); });
+        (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == trova(&d, "Button1"); });
         fuoco = QApplication::focusWidget();
         vista = d.grab().toImage();
     }));
