@@ -7,7 +7,8 @@ namespace volterna {
 
 Separatori separatoriDiSistema()
 {
-    const QLocale locale = QLocale::system();
+    // The default locale: the system's, unless the program was given another.
+    const QLocale locale;
     Separatori sep;
     if (const QString d = locale.decimalPoint(); !d.isEmpty())
         sep.decimale = d.toStdString();

@@ -23,10 +23,20 @@ using prova::trova;
 
 namespace {
 
-// The factor this run was started with.
-int fattoreAtteso()
+// The factor this run was started with: 1, or a whole or fractional factor
+// such as 2 or 1.5.
+qreal fattoreAtteso()
 {
-    return std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    bool ok = false;
+    const qreal fattore = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && fattore > 0 ? fattore : 1.0;
+}
+
+// A length of `logici` logical pixels in device pixels at `fattore`, as Qt
+// rounds it.
+int inDispositivo(int logici, qreal fattore)
+{
+    return qRound(logici * fattore);
 }
 
 // The smallest rectangle of `zona` holding the red text (antialiased edges
@@ -66,7 +76,7 @@ private:
 void ProveAltaDensita::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), qreal(fattoreAtteso()));
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), fattoreAtteso());
 }
 
 QImage ProveAltaDensita::cattura(TForm1& f, int pagina)
@@ -83,16 +93,16 @@ void ProveAltaDensita::dimensioneInPixel()
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
     TForm1& f = finestre.f1();
-    const int fattore = fattoreAtteso();
+    const qreal fattore = fattoreAtteso();
     // The layout is unchanged in logical pixels...
     QCOMPARE(f.size(), QSize(537, 361));
-    QCOMPARE(f.windowHandle()->devicePixelRatio(), qreal(fattore));
+    QCOMPARE(f.windowHandle()->devicePixelRatio(), fattore);
     // ...and the window on the X server is that many times larger.
     const QPixmap sulloSchermo = f.screen()->grabWindow(f.winId());
-    QCOMPARE(sulloSchermo.size(), QSize(537, 361) * fattore);
+    QCOMPARE(sulloSchermo.size(), QSize(inDispositivo(537, fattore), inDispositivo(361, fattore)));
     const QPixmap disegno = f.grab();
-    QCOMPARE(disegno.size(), QSize(537, 361) * fattore);
-    QCOMPARE(disegno.devicePixelRatio(), qreal(fattore));
+    QCOMPARE(disegno.size(), QSize(inDispositivo(537, fattore), inDispositivo(361, fattore)));
+    QCOMPARE(disegno.devicePixelRatio(), fattore);
 }
 
 void ProveAltaDensita::colori_data()
@@ -155,8 +165,9 @@ void ProveAltaDensita::figuraDiAiutoNitida()
     TForm1& f = finestre.f1();
     const QImage img = cattura(f, 0);
     QVERIFY(!img.isNull());
-    const int fattore = fattoreAtteso();
-    const int lato = 33 * fattore;
+    const qreal fattore = fattoreAtteso();
+    // The picture is scaled to whole device pixels, rounded up.
+    const int lato = qCeil(33 * fattore);
     QImage figura =
         img.copy(QRect(f.Image1->pos() * fattore, QSize(lato, lato))).convertToFormat(QImage::Format_RGB32);
     figura.setDevicePixelRatio(1);
@@ -225,7 +236,7 @@ void ProveAltaDensita::caratteriInScala()
     TForm1& f = finestre.f1();
     const QImage img = cattura(f, 0);
     QVERIFY(!img.isNull());
-    const int fattore = fattoreAtteso();
+    const qreal fattore = fattoreAtteso();
     const QRect nellaFinestra =
         riquadroRosso(img, QRect(f.lblvalore1->mapTo(&f, QPoint(0, 0)) * fattore, f.lblvalore1->size() * fattore));
 

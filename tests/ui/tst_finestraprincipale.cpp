@@ -99,6 +99,7 @@ private slots:
     void rapportoDaUnEvento();
     void testoDelRapporto_data();
     void testoDelRapporto();
+    void cambioImpostazioniRegionali();
 };
 
 void ProveFinestraPrincipale::initTestCase()
@@ -747,6 +748,36 @@ void ProveFinestraPrincipale::testoDelRapporto()
     QFETCH(QString, messaggio);
     QFETCH(QString, testo);
     QCOMPARE(volterna::Applicazione::testoRapporto(messaggio), testo);
+}
+
+void ProveFinestraPrincipale::cambioImpostazioniRegionali()
+{
+    // Where the platform announces changed regional settings, the window
+    // writes and reads its numbers with the new separators from then on.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    for (const char* cella : {"c114", "c127", "c132"})
+        prova::clic(trova(&f, cella));
+    QCOMPARE(f.lblvalore1->text(), QStringLiteral("Valore 4,70 Kohm"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QEvent cambio(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&f, &cambio);
+    prova::clic(trova(&f, "c133"));
+    const QString valore = f.lblvalore1->text();
+    auto [volt, ampere, ohm] = prova::apriPaginaOhm(f);
+    ampere->setFocus();
+    prova::digita(ampere, QStringLiteral("1000,5"));
+    const QString digitato = ampere->text();
+    ohm->setFocus();
+    prova::digita(ohm, QStringLiteral("2"));
+    prova::clic(f.Button2);
+    const QString tensione = volt->text();
+    QLocale::setDefault(QLocale::system());
+
+    QCOMPARE(valore, QStringLiteral("Valore 47.00 Kohm"));
+    QCOMPARE(digitato, QStringLiteral("1000.5"));
+    QCOMPARE(tensione, QStringLiteral("2,001.00"));
 }
 
 int main(int argc, char** argv)
