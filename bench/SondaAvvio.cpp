@@ -1,7 +1,9 @@
 #include "SondaAvvio.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -65,11 +67,41 @@ Uso uso()
     return {u.ru_maxrss, us(u.ru_utime) + us(u.ru_stime)};
 }
 
-class Sonda : public QObject {
+// Whether the label's text can be read through the accessibility tree: its
+// interface names it by that text, and each interface from it up to the
+// window's lists the one below among its children, as a screen reader finds
+// it through Qt's bridge.
+bool leggibileDaAssistenza(QWidget* finestra, QWidget* etichetta)
+{
+    auto* l = qobject_cast<QLabel*>(etichetta);
+    if (!QAccessible::isActive() || !finestra || !l)
+        return false;
+    QAccessibleInterface* figlio = QAccessible::queryAccessibleInterface(l);
+    if (!figlio || figlio->text(QAccessible::Name) != l->text())
+        return false;
+    QAccessibleInterface* radice = QAccessible::queryAccessibleInterface(finestra);
+    for (int passi = 0; figlio != radice && passi < 32; ++passi) {
+        QAccessibleInterface* genitore = figlio->parent();
+        if (!genitore || genitore->indexOfChild(figlio) < 0)
+            return false;
+        figlio = genitore;
+    }
+    return figlio == radice;
+}
+
+class Sonda : public QObject, public QAccessible::ActivationObserver {
 public:
     explicit Sonda(ObiettiviAvvio obiettivi) : QObject(QCoreApplication::instance()), o_(std::move(obiettivi))
     {
         QCoreApplication::instance()->installEventFilter(this);
+        // With VOLTERNA_BANCO_ACCESSIBILITA=1 "ready" also waits for Qt's
+        // bridge to assistive technology to be active (a screen reader on
+        // the accessibility bus) and for the label to be readable through
+        // the accessibility tree. The bridge comes up on its own: it is not
+        // polled for, so that the wait does not take the processor from it.
+        accessibilita_ = qEnvironmentVariableIntValue("VOLTERNA_BANCO_ACCESSIBILITA") != 0;
+        if (accessibilita_)
+            QAccessible::installActivationObserver(this);
         // A start-up that never gets there ends the run instead of hanging it.
         QTimer::singleShot(30000, this, [] {
             std::printf("errore: the window was not ready within 30 s\n");
@@ -108,10 +140,28 @@ public:
         return false;
     }
 
+    ~Sonda() override
+    {
+        if (accessibilita_)
+            QAccessible::removeActivationObserver(this);
+    }
+
+    void accessibilityActiveChanged(bool attivo) override
+    {
+        if (attivo && attivata_)
+            QTimer::singleShot(0, this, [this] { controlla(); });
+    }
+
 private:
+    // The labels are right, and (if asked) a screen reader can read them.
+    bool pronto() const
+    {
+        return o_.pronto() && (!accessibilita_ || leggibileDaAssistenza(o_.finestra(), o_.etichetta()));
+    }
+
     void controlla()
     {
-        if (pronto_ || !o_.pronto())
+        if (pronto_ || !pronto())
             return;
         pronto_ = true;
         volterna_banco_traguardo("ready");
@@ -124,6 +174,9 @@ private:
     void controllaDalTimer()
     {
         controlla();
+        // Waiting for the bridge only: its activation calls controlla().
+        if (accessibilita_ && !QAccessible::isActive() && o_.pronto())
+            return;
         if (!pronto_ && !finito_)
             QTimer::singleShot(0, this, [this] { controllaDalTimer(); });
     }
@@ -143,6 +196,7 @@ private:
     }
 
     ObiettiviAvvio o_;
+    bool accessibilita_ = false;
     bool attivata_ = false;
     bool pronto_ = false;
     bool dipinta_ = false;

@@ -7,6 +7,10 @@
 //    WindowActivate event at which `pronto()` holds (the value labels read
 //    their text), with the peak resident memory (VmHWM) and the processor
 //    time used so far (user + system, all threads) at that moment;
+//    With VOLTERNA_BANCO_ACCESSIBILITA=1 in the environment, "ready" also
+//    needs Qt's bridge to assistive technology to be active and the text
+//    of `etichetta()` to be readable through the accessibility tree (see
+//    bench/run.sh, which starts a private accessibility bus for it);
 //  - "painted": the end of the first paint of `etichetta()` that shows that
 //    text (with its window's flush), or "ready" if that paint came earlier
 //    (a text that does not change at activation).

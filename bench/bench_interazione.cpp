@@ -17,7 +17,10 @@
 // repaint of what changed), and that is timed too. Every click is counted,
 // the first (cold) one included.
 //
-//   QT_QPA_PLATFORM=offscreen volterna_bench_interazione [CLICKS]   (default 10000)
+//   QT_QPA_PLATFORM=offscreen volterna_bench_interazione [CLICKS [cells|buttons]]
+//
+// CLICKS defaults to 10000; "cells" or "buttons" times only that kind (e.g.
+// under callgrind, whose --toggle-collect then sees one kind of click).
 
 #include <QApplication>
 #include <QLabel>
@@ -223,8 +226,9 @@ int main(int argc, char** argv)
     volterna::Applicazione app(argc, argv);
     volterna::preparaApplicazione(app);
     const int quanti = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (quanti < 2) {
-        std::fprintf(stderr, "usage: %s [CLICKS]\n", argv[0]);
+    const std::string solo = argc > 2 ? argv[2] : "";
+    if (quanti < 2 || argc > 3 || (solo != "" && solo != "cells" && solo != "buttons")) {
+        std::fprintf(stderr, "usage: %s [CLICKS [cells|buttons]]\n", argv[0]);
         return 2;
     }
 
@@ -264,11 +268,15 @@ int main(int argc, char** argv)
 
     int nonCambiati = 0;
     for (Via via : {Via::Finestra, Via::Widget, Via::Gestore}) {
+        if (solo == "buttons")
+            break;
         const Serie s = celle(f, via, quanti, corrente);
         riga("colour cell", via, s);
         nonCambiati += int(s.clic.size()) - s.cambiati;
     }
     for (Via via : {Via::Finestra, Via::Widget, Via::Gestore}) {
+        if (solo == "cells")
+            break;
         const Serie s = ohm(f, via, quanti);
         riga("Ohm's law button", via, s);
         nonCambiati += int(s.clic.size()) - s.cambiati;

@@ -9,6 +9,13 @@
 #  - start-up of Volterna against a bare Qt Widgets program, RUNS runs each,
 #    interleaved, on the offscreen platform and under Xvfb (X11, no window
 #    manager), with neutral (C.UTF-8) and Italian regional settings;
+#  - the same under Xvfb with a screen reader's accessibility bus on: a private
+#    D-Bus session (dbus-run-session) whose accessibility bus
+#    (at-spi-bus-launcher, started by D-Bus on the first request) reports a
+#    screen reader, as tests/ui/con-lettore-schermo.sh sets it, so that Qt's
+#    bridge to assistive technology connects both programs to it; "ready"
+#    then also waits for the bridge and for the value label to be readable
+#    through the accessibility tree (VOLTERNA_BANCO_ACCESSIBILITA=1);
 #  - CLICKS clicks on the colour cells and on the Ohm's law buttons, on the
 #    offscreen platform with Italian settings.
 # Everything measured runs on one processor (the last), the X server too: on a
@@ -48,6 +55,15 @@ for locale in C.UTF-8 it_IT.UTF-8; do
     echo
     # One X server for all the runs: its own start is not what is measured.
     env LC_ALL="$locale" QT_QPA_PLATFORM=xcb $pin xvfb-run -a -s "-screen 0 1024x768x24" \
+        "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$volterna" || status=1
+done
+for locale in C.UTF-8 it_IT.UTF-8; do
+    echo
+    echo "## Start-up, Xvfb (xcb), accessibility bus on, LC_ALL=$locale"
+    echo
+    # The session and accessibility buses run on the same processor too.
+    env LC_ALL="$locale" QT_QPA_PLATFORM=xcb VOLTERNA_BANCO_ACCESSIBILITA=1 $pin dbus-run-session -- \
+        sh "$root/tests/ui/con-lettore-schermo.sh" xvfb-run -a -s "-screen 0 1024x768x24" \
         "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$volterna" || status=1
 done
 

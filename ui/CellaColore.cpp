@@ -36,6 +36,10 @@ bool CellaColore::selezionata() const
 void CellaColore::seleziona(bool selezionata)
 {
     const bool prima = this->selezionata();
+    // A cell that already shows what it must is left alone: clear() would
+    // repaint it even when it is empty.
+    if (selezionata ? prima : text().isEmpty())
+        return;
     if (selezionata)
         setText(kSegno);
     else

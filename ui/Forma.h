@@ -1,6 +1,7 @@
 // A filled shape with a 1-pixel black outline: the colour bands and resistor
-// bodies of the main window and the frame of the about box. A styled frame,
-// so the toolkit draws it at any scale factor.
+// bodies of the main window and the frame of the about box. It paints itself
+// (no style sheet), with the outline one logical pixel thick at any scale
+// factor.
 #pragma once
 
 #include <QColor>
@@ -23,11 +24,9 @@ public:
     int diametroAngolo() const;
 
 protected:
-    void resizeEvent(QResizeEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
 private:
-    void aggiornaStile();
-
     Tipo tipo_;
     QColor riempimento_;
 };

@@ -1,8 +1,11 @@
 #include "SchedePagine.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace volterna {
@@ -37,6 +40,31 @@ void impostaSchedePagine(QTabWidget* schede)
     auto* stile = new StileSchede(QStyleFactory::create(schede->style()->name()));
     stile->setParent(schede);
     schede->setStyle(stile);
+}
+
+QColor coloreInternoSchede(const QTabWidget* schede)
+{
+    // A frame of 48 x 48 pixels: its middle 24 x 24 must be one colour.
+    constexpr int lato = 48;
+    constexpr int bordo = 12;
+    QImage prova(lato, lato, QImage::Format_ARGB32_Premultiplied);
+    prova.fill(Qt::transparent);
+    {
+        QPainter p(&prova);
+        QStyleOptionTabWidgetFrame opzione;
+        opzione.initFrom(schede);
+        opzione.rect = prova.rect();
+        opzione.shape = QTabBar::RoundedNorth;
+        schede->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opzione, &p, schede);
+    }
+    const QRgb interno = prova.pixel(lato / 2, lato / 2);
+    if (qAlpha(interno) != 255)
+        return {};
+    for (int y = bordo; y < lato - bordo; ++y)
+        for (int x = bordo; x < lato - bordo; ++x)
+            if (prova.pixel(x, y) != interno)
+                return {};
+    return QColor::fromRgb(interno);
 }
 
 }  // namespace volterna

@@ -2,11 +2,20 @@
 // 4-pixel margin to the frame on the left, right and bottom.
 #pragma once
 
+#include <QColor>
+
 class QTabWidget;
 
 namespace volterna {
 
 // Gives the tab widget the style that places its pages.
 void impostaSchedePagine(QTabWidget* schede);
+
+// The one colour the style fills the tab widget's frame with, inside its
+// border, as read from the style's own drawing of a small frame; invalid when
+// that inside is not one opaque colour. A control that fills itself with it
+// shows the same pixels as the frame behind it, so the frame need not be
+// painted again under it.
+QColor coloreInternoSchede(const QTabWidget* schede);
 
 }  // namespace volterna

@@ -61,7 +61,7 @@ QGroupBox* scatola(QWidget* genitore, const char* nome, std::string_view titolo,
 
 // The value label: red text, character height 32, right-aligned, over the
 // whole width of the page's bottom edge.
-QLabel* creaEtichettaValore(QWidget* pagina, const char* nome)
+QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fondo)
 {
     auto* l = etichetta(pagina, nome, QStringLiteral("0"), QRect(0, 256, 513, 37));
     // A fixed size: a new text then asks no layout above the label to be
@@ -69,7 +69,16 @@ QLabel* creaEtichettaValore(QWidget* pagina, const char* nome)
     l->setFixedSize(513, 37);
     l->setFont(volterna::caratterePredefinito(32));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    colora(l, QPalette::WindowText, colori::rosso);
+    QPalette tavolozza = l->palette();
+    tavolozza.setColor(QPalette::WindowText, colori::rosso);
+    // Filled with the colour of the page control's frame that lies behind
+    // it (the same pixels): a new value then repaints the label alone, not
+    // the page control and the window under it.
+    if (fondo.isValid()) {
+        tavolozza.setColor(QPalette::Window, fondo);
+        l->setAutoFillBackground(true);
+    }
+    l->setPalette(tavolozza);
     auto* disposizione = new QVBoxLayout(pagina);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
@@ -173,7 +182,7 @@ void TForm1::creaPagina1()
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Resistenza a 3 colori"));
 
-    lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1");
+    lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1", volterna::coloreInternoSchede(PageControl1));
     Shape1 = forma(TabSheet1, "Shape1", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(144, 16, 177, 49));
     Shape1->setAccessibleName(QStringLiteral("Resistore"));
     Shape2 = striscia(TabSheet1, "Shape2", 168, colori::rosso, "Prima striscia di colore");
@@ -193,7 +202,9 @@ void TForm1::creaPagina2()
     PageControl1->addTab(TabSheet2, QStringLiteral("Resistenza a 4 colori"));
 
     lbltolleranza2 = etichettaTolleranza(TabSheet2, "lbltolleranza2", QRect(368, 16, 121, 65));
-    lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2");
+    lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2",
+                                     lblvalore1->autoFillBackground() ? lblvalore1->palette().color(QPalette::Window)
+                                                                      : QColor());
     Shape10 = forma(TabSheet2, "Shape10", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(152, 16, 177, 49));
     Shape10->setAccessibleName(QStringLiteral("Resistore"));
     Shape6 = striscia(TabSheet2, "Shape6", 160, colori::rosso, "Prima striscia di colore");
