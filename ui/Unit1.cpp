@@ -221,6 +221,8 @@ void TForm1::AvvisoNonNumerico()
                        this);
     avviso.setTextFormat(Qt::PlainText);
     avviso.exec();
+    // Back to the main window, as after the about box.
+    volterna::chiediAttivazione(this);
 }
 
 void TForm1::Image1Click()
