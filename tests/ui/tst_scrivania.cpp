@@ -73,6 +73,17 @@ WId attivaSecondoIlGestore()
     return finestreX(xprop(0, QStringLiteral("_NET_ACTIVE_WINDOW"))).value(0);
 }
 
+// Waits (a few seconds at most) until the window system has put the frame of
+// `finestra` where Qt sees it centred: the window manager frames and moves
+// the window asynchronously.
+void attendiCentrata(QWidget* finestra)
+{
+    (void)QTest::qWaitFor([finestra] {
+        const QPoint scarto = finestra->frameGeometry().center() - finestra->screen()->availableGeometry().center();
+        return !finestra->windowHandle()->frameMargins().isNull() && qAbs(scarto.x()) <= 1 && qAbs(scarto.y()) <= 1;
+    }, 3000);
+}
+
 // Checks that `finestra` is centred on its screen, frame included (±1 px).
 // Under a window manager the frame is what the window manager reports
 // (_NET_FRAME_EXTENTS), not only what Qt computed.
@@ -189,20 +200,15 @@ void ProveScrivania::centrate()
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     QVERIFY(finestre.attivata());
-    // The window manager may report the frame a moment after the activation.
     if (!gestoreFinestre().isEmpty())
-        QVERIFY(QTest::qWaitFor([&] { return !f.windowHandle()->frameMargins().isNull(); }));
-    QTest::qWait(100);
+        attendiCentrata(&f);
     controllaCentrata(&f);
     if (QTest::currentTestFailed())
         return;
 
-    QRect vistaDalBox;
     QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); }, [&] {
-        if (QTest::qWaitForWindowExposed(&finestre.f2())) {
-            QTest::qWait(100);
+        if (QTest::qWaitForWindowExposed(&finestre.f2()))
             controllaCentrata(&finestre.f2());
-        }
     }));
 }
 
