@@ -175,6 +175,8 @@ void ProveScrivania::primaAttivazione()
         QCOMPARE(f.esecuzioniFormActivate(), 1);
         QVERIFY(QTest::qWaitForWindowExposed(&f));
     } else {
+        // Elsewhere it waits for the window system's activation.
+        QCOMPARE(f.esecuzioniFormActivate(), 0);
         QVERIFY(QTest::qWaitForWindowActive(&f));
     }
     QCOMPARE(f.esecuzioniFormActivate(), 1);
