@@ -93,8 +93,9 @@ QList<Margine> margini(QWidget* finestra)
         opzioni.text = b->text();
         const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opzioni, b);
         const QRect ink = inchiostro(b->font(), dentro, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
-        // Inside the button's two-pixel bevel.
-        risultato.append(margine(nome(b), ink, b->rect().adjusted(2, 2, -2, -2)));
+        // Inside the button's two-pixel bevel, and the button inside its parent.
+        const QRect genitore(-b->pos(), b->parentWidget()->size());
+        risultato.append(margine(nome(b), ink, b->rect().adjusted(2, 2, -2, -2) & genitore));
     }
     for (QGroupBox* g : finestra->findChildren<QGroupBox*>()) {
         QStyleOptionGroupBox opzioni;
