@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Errori.h"
+#include "Posizione.h"
 
 namespace volterna {
 
@@ -19,10 +20,13 @@ QString Applicazione::testoRapporto(const QString& messaggio)
 
 void Applicazione::mostraRapporto(const QString& messaggio)
 {
-    QMessageBox rapporto(QMessageBox::Critical, titolo_, testoRapporto(messaggio), QMessageBox::Ok,
-                         activeWindow());
+    QWidget* finestra = activeWindow();
+    QMessageBox rapporto(QMessageBox::Critical, titolo_, testoRapporto(messaggio), QMessageBox::Ok, finestra);
     rapporto.setTextFormat(Qt::PlainText);
     rapporto.exec();
+    // The focus back to the window the report interrupted.
+    if (finestra)
+        chiediAttivazione(finestra);
 }
 
 bool Applicazione::event(QEvent* evento)

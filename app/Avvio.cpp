@@ -1,8 +1,11 @@
 #include "Avvio.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QThread>
 
 #include <cfenv>
 
@@ -19,6 +22,28 @@ static void caricaRisorse()
 }
 
 namespace volterna {
+
+namespace {
+
+// Qt 6.4's Wayland plugin can hang for good while it disconnects, if the
+// main thread has just asked its reader thread for the compositor's next
+// messages and that thread has not yet started waiting for them. With the
+// windows gone, the messages that their destruction brings are handled and
+// the reader thread given time to wait again before the application object
+// goes.
+void lasciaQuietareWayland()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QElapsedTimer trascorso;
+    trascorso.start();
+    while (trascorso.elapsed() < 100) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(5);
+    }
+}
+
+}  // namespace
 
 void preparaApplicazione(Applicazione& app)
 {
@@ -52,9 +77,14 @@ int avvia(int& argc, char** argv)
     Applicazione app(argc, argv);
     preparaApplicazione(app);
 
-    Finestre finestre;
-    finestre.principale().show();
-    return app.exec();
+    int codice = 0;
+    {
+        Finestre finestre;
+        finestre.principale().show();
+        codice = app.exec();
+    }
+    lasciaQuietareWayland();
+    return codice;
 }
 
 }  // namespace volterna

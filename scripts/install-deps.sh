@@ -4,6 +4,7 @@
 #   install-deps.sh          what building and running need (packages-run.txt)
 #   install-deps.sh --test   that, and what the tests add (packages-test.txt),
 #                            with the regional settings the tests run under
+#                            (Italian, US English, Swiss German, French)
 #
 # As root it installs with apt-get, otherwise through sudo when there is one;
 # with neither it names what to install and stops, and goes on quietly when
@@ -15,7 +16,7 @@ lists="$here/packages-run.txt"
 locales=""
 if [ "${1:-}" = "--test" ]; then
     lists="$lists $here/packages-test.txt"
-    locales="it_IT"
+    locales="it_IT en_US de_CH fr_FR"
 fi
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -88,12 +88,7 @@ bool TForm1::event(QEvent* evento)
 {
     switch (evento->type()) {
     case QEvent::WindowActivate:
-        // Only the first activation resets the window; later returns of the
-        // focus (from the about box, a message box, another program) do not.
-        if (esecuzioniFormActivate_ == 0) {
-            ++esecuzioniFormActivate_;
-            FormActivate();
-        }
+        primaAttivazione();
         break;
     case QEvent::LocaleChange:
         separatori_ = volterna::separatoriDiSistema();
@@ -108,11 +103,25 @@ void TForm1::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
     // Without a window manager nothing activates a new window; ask for it so
-    // that the first activation comes on every desktop.
+    // that the first activation comes on every desktop. Where a program may
+    // not ask (Wayland), the compositor may activate the window late or never
+    // (one without a keyboard): the first-activation sequence runs now, before
+    // the window is on the screen and can take a click, and not again.
     if (!richiestaAttivazione_) {
         richiestaAttivazione_ = true;
         volterna::centraSulloSchermo(this);
-        activateWindow();
+        if (!volterna::chiediAttivazione(this))
+            primaAttivazione();
+    }
+}
+
+void TForm1::primaAttivazione()
+{
+    // Only the first activation resets the window; later returns of the
+    // focus (from the about box, a message box, another program) do not.
+    if (esecuzioniFormActivate_ == 0) {
+        ++esecuzioniFormActivate_;
+        FormActivate();
     }
 }
 
@@ -212,6 +221,8 @@ void TForm1::AvvisoNonNumerico()
                        this);
     avviso.setTextFormat(Qt::PlainText);
     avviso.exec();
+    // Back to the main window, as after the about box.
+    volterna::chiediAttivazione(this);
 }
 
 void TForm1::Image1Click()
@@ -221,7 +232,7 @@ void TForm1::Image1Click()
     Form2->exec();
     // Back to the main window, as after any modal box; the first-activation
     // sequence does not run again.
-    activateWindow();
+    volterna::chiediAttivazione(this);
 }
 
 // ---- key filter ---------------------------------------------------------

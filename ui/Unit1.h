@@ -112,6 +112,9 @@ private:
     // The "not numeric" warning box, modal to this window.
     void AvvisoNonNumerico();
 
+    // Runs FormActivate the first time it is called.
+    void primaAttivazione();
+
     volterna::Separatori separatori_;
     std::array<std::array<volterna::CellaColore*, 10>, volterna::GruppiColori.size()> celle_{};
     int esecuzioniFormActivate_ = 0;

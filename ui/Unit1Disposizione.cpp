@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -101,7 +102,8 @@ QLabel* etichettaTolleranza(QWidget* pagina, const char* nome, QRect posto)
 }
 
 // A caption of the Ohm's law page. Its size follows its text and its right
-// edge stays put, so a font wider than the original grows it to the left.
+// edge stays put, so a font wider than the original grows it to the left, up
+// to the page's edge and then to the right.
 QLabel* didascaliaOhm(QWidget* pagina, const char* nome, const char* testo, QRect posto)
 {
     auto* l = etichetta(pagina, nome, QString::fromUtf8(testo), posto);
@@ -109,7 +111,7 @@ QLabel* didascaliaOhm(QWidget* pagina, const char* nome, const char* testo, QRec
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     l->setFocusPolicy(Qt::NoFocus);
     const int larghezza = std::max(posto.width(), l->sizeHint().width());
-    l->setGeometry(posto.x() + posto.width() - larghezza, posto.y(), larghezza, posto.height());
+    l->setGeometry(std::max(0, posto.x() + posto.width() - larghezza), posto.y(), larghezza, posto.height());
     return l;
 }
 
@@ -233,6 +235,16 @@ void TForm1::creaPagina3()
     Button2 = pulsante(TabSheet3, "Button2", "&Calcola tensione necessaria", QRect(336, 24, 169, 33));
     Button3 = pulsante(TabSheet3, "Button3", "C&alcola corrente risultante", QRect(336, 88, 169, 33));
     Button4 = pulsante(TabSheet3, "Button4", "Ca&lcola resistenza necessaria", QRect(336, 144, 169, 33));
+    // A font wider than the original widens the three buttons alike, to the
+    // left, until each caption has the style's margin on both sides.
+    int larghezza = Button2->width();
+    for (QPushButton* b : {Button2, Button3, Button4}) {
+        const int margine = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        const QString testo = b->text().remove(QLatin1Char('&'));
+        larghezza = std::max(larghezza, b->fontMetrics().horizontalAdvance(testo) + 2 * margine);
+    }
+    for (QPushButton* b : {Button2, Button3, Button4})
+        b->setGeometry(b->geometry().right() + 1 - larghezza, b->y(), larghezza, b->height());
 
     // Each caption names its field for assistive technology.
     StaticText1->setBuddy(volttext);

@@ -35,7 +35,7 @@ void TForm2::showEvent(QShowEvent* evento)
     Button1->setFocus();
     // As for the main window: without a window manager the box would not get
     // the keyboard unless it asks for it.
-    activateWindow();
+    volterna::chiediAttivazione(this);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* evento)

@@ -47,6 +47,7 @@ dpkg_deb(package -f Package)
 dpkg_deb(version -f Version)
 dpkg_deb(section -f Section)
 dpkg_deb(depends -f Depends)
+dpkg_deb(recommends -f Recommends)
 string(STRIP "${package}" package)
 string(STRIP "${version}" version)
 string(STRIP "${section}" section)
@@ -70,6 +71,15 @@ foreach(needed IN ITEMS
     qt6-qpa-plugins)  # loaded at run time: added by hand, not by shlibdeps
   if(NOT needed IN_LIST names)
     string(APPEND failures "  Depends lacks ${needed}: ${depends}\n")
+  endif()
+endforeach()
+
+# Recommends: the fonts of the layout and the Wayland platform plugin.
+string(REGEX REPLACE "[ \n]" "" recommended "${recommends}")
+string(REPLACE "," ";" recommended "${recommended}")
+foreach(needed IN ITEMS fonts-liberation qt6-wayland)
+  if(NOT needed IN_LIST recommended)
+    string(APPEND failures "  Recommends lacks ${needed}: ${recommends}\n")
   endif()
 endforeach()
 

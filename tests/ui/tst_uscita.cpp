@@ -1,9 +1,13 @@
 // Ending the program: the real start-up runs its event loop, and the user
 // either clicks "Esci" with text in the fields or closes the main window
-// (after using the about box). Usage: tst_uscita esci|chiudi
+// (after using the about box): as the close box does, or, with "gestore",
+// through the window manager's own close action (wmctrl asks the window
+// manager, which asks the window). No warning may be printed meanwhile.
+// Usage: tst_uscita esci|chiudi|gestore
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -18,7 +22,8 @@
 
 namespace {
 
-bool chiudiFinestra = false;
+enum class Modo { esci, chiudi, gestore };
+Modo modo = Modo::esci;
 bool gestoreTornato = false;
 bool finestraVisibileDopoGestore = false;
 bool ciclo = false;
@@ -26,6 +31,17 @@ bool primaDiUscire = false;
 int boxAperti = 0;
 int attivazioni = -1;
 QString informazioniAperte;
+int chiusuraChiesta = -1;
+QStringList avvisi;
+QtMessageHandler gestorePrecedente = nullptr;
+
+void annotaAvvisi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio)
+{
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg)
+        avvisi.append(messaggio);
+    if (gestorePrecedente)
+        gestorePrecedente(tipo, contesto, messaggio);
+}
 
 void guida()
 {
@@ -35,6 +51,8 @@ void guida()
         return;
     }
     ciclo = true;
+    // From here on (the platform set up), whatever Qt prints is the program's.
+    gestorePrecedente = qInstallMessageHandler(annotaAvvisi);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { primaDiUscire = true; });
     // Any box that opens from here on is a question the program must not ask.
     auto* sonda = new QTimer(qApp);
@@ -50,13 +68,19 @@ void guida()
     prova::digita(f->findChild<QWidget*>("volttext"), QStringLiteral("12"));
     prova::digita(f->findChild<QWidget*>("ohmtext"), QStringLiteral("3,5"));
 
-    if (chiudiFinestra) {
+    if (modo != Modo::esci) {
         // The about box exists (hidden) after it has been used once.
         prova::dentroModale(Form2, [&] { prova::clic(f->findChild<QWidget*>("Image1")); },
                             [] { prova::clic(Form2->findChild<QWidget*>("Button1")); });
         informazioniAperte = Form2 && !Form2->isVisible() ? QStringLiteral("chiusa") : QStringLiteral("aperta");
         attivazioni = f->esecuzioniFormActivate();
-        f->windowHandle()->close();  // as the close box does
+        if (modo == Modo::chiudi) {
+            f->windowHandle()->close();  // as the close box does
+        } else {
+            chiusuraChiesta = QProcess::execute(QStringLiteral("wmctrl"),
+                                                {QStringLiteral("-i"), QStringLiteral("-c"),
+                                                 QStringLiteral("0x%1").arg(f->winId(), 0, 16)});
+        }
     } else {
         attivazioni = f->esecuzioniFormActivate();
         prova::clic(f->findChild<QWidget*>("Button1"));
@@ -76,11 +100,14 @@ int verifica(bool condizione, const char* descrizione, int& falliti, int& passat
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "esci") != 0 && std::strcmp(argv[1], "chiudi") != 0)) {
-        std::fprintf(stderr, "usage: %s esci|chiudi\n", argv[0]);
+    if (argc < 2 || (std::strcmp(argv[1], "esci") != 0 && std::strcmp(argv[1], "chiudi") != 0 &&
+                     std::strcmp(argv[1], "gestore") != 0)) {
+        std::fprintf(stderr, "usage: %s esci|chiudi|gestore\n", argv[0]);
         return 2;
     }
-    chiudiFinestra = std::strcmp(argv[1], "chiudi") == 0;
+    modo = std::strcmp(argv[1], "esci") == 0     ? Modo::esci
+           : std::strcmp(argv[1], "chiudi") == 0 ? Modo::chiudi
+                                                 : Modo::gestore;
     int argcProgramma = 1;
     qAddPreRoutine([] { QTimer::singleShot(0, guida); });
 
@@ -90,13 +117,18 @@ int main(int argc, char** argv)
     verifica(ciclo, "the main window was activated in the event loop", falliti, passati);
     verifica(attivazioni == 1, "the first-activation sequence ran once", falliti, passati);
     verifica(gestoreTornato, "the handler returned before the loop ended", falliti, passati);
-    if (chiudiFinestra) {
+    if (modo == Modo::gestore)
+        verifica(chiusuraChiesta == 0, "the window manager was asked to close the window", falliti, passati);
+    if (modo != Modo::esci) {
         verifica(informazioniAperte == QLatin1String("chiusa"), "the about box was opened and closed", falliti,
                  passati);
     } else {
         verifica(finestraVisibileDopoGestore, "the main window stays until the loop ends", falliti, passati);
     }
     verifica(boxAperti == 0, "no question was asked", falliti, passati);
+    verifica(avvisi.isEmpty(), "no warning was printed", falliti, passati);
+    for (const QString& a : avvisi)
+        std::printf("  warning: %s\n", qPrintable(a));
     verifica(primaDiUscire, "the event loop ended", falliti, passati);
     verifica(codice == 0, "exit code 0", falliti, passati);
     verifica(Form1 == nullptr && Form2 == nullptr, "both windows destroyed", falliti, passati);

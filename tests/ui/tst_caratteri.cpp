@@ -1,0 +1,217 @@
+// The windows stay whole whichever sans-serif font the system has: CTest runs
+// this once with only Liberation installed (the fonts the layout is tuned
+// to) and once with only DejaVu (wider), through a private fontconfig set-up
+// (VOLTERNA_CARATTERI names which). Every caption must fit its control and
+// every control its window; pictures of both windows go to the current
+// directory for a look side by side.
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+#include "Aspetto.h"
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+// The room a caption's ink leaves in its control, in pixels (negative: cut).
+struct Margine {
+    QString controllo;
+    int larghezza;
+    int altezza;
+};
+
+QString nome(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// A pixel at least a quarter covered is ink; fainter ones are the
+// antialiased fringe of a glyph's edge, and losing them cuts nothing.
+constexpr int kInchiostro = 64;
+
+// Where the ink of `testo` falls when drawn in `dove` as a control draws it
+// (`flag`: alignment, wrapping), with nothing clipped; a null rectangle for
+// a text that leaves no ink.
+QRect inchiostro(const QFont& carattere, const QRect& dove, int flag, const QString& testo)
+{
+    const int bordo = 100;
+    QImage tela(dove.size() + QSize(2 * bordo, 2 * bordo), QImage::Format_ARGB32_Premultiplied);
+    tela.fill(Qt::transparent);
+    QPainter pittore(&tela);
+    pittore.setFont(carattere);
+    pittore.setPen(Qt::black);
+    pittore.drawText(QRect(QPoint(bordo, bordo), dove.size()), flag, testo);
+    pittore.end();
+    QRect r;
+    for (int y = 0; y < tela.height(); ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
+        for (int x = 0; x < tela.width(); ++x)
+            if (qAlpha(riga[x]) >= kInchiostro)
+                r |= QRect(x, y, 1, 1);
+    }
+    return r.isNull() ? r : r.translated(dove.topLeft() - QPoint(bordo, bordo));
+}
+
+// The room the ink leaves inside `spazio` on the tightest side, across and
+// down (negative: cut).
+Margine margine(const QString& controllo, const QRect& ink, const QRect& spazio)
+{
+    if (ink.isNull())
+        return {controllo, spazio.width(), spazio.height()};
+    return {controllo, std::min(ink.left() - spazio.left(), spazio.right() - ink.right()),
+            std::min(ink.top() - spazio.top(), spazio.bottom() - ink.bottom())};
+}
+
+// Every caption of `finestra`, drawn in its own font, against the part of
+// the control (and of the control's parent) where it shows.
+QList<Margine> margini(QWidget* finestra)
+{
+    QList<Margine> risultato;
+    for (QLabel* l : finestra->findChildren<QLabel*>()) {
+        if (l->text().isEmpty())
+            continue;
+        const QRect dentro = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const int flag = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0) | Qt::TextShowMnemonic;
+        const QRect ink = inchiostro(l->font(), dentro, flag, l->text()).translated(l->pos());
+        risultato.append(margine(nome(l), ink, l->geometry() & l->parentWidget()->rect()));
+    }
+    for (QPushButton* b : finestra->findChildren<QPushButton*>()) {
+        QStyleOptionButton opzioni;
+        opzioni.initFrom(b);
+        opzioni.text = b->text();
+        const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opzioni, b);
+        const QRect ink = inchiostro(b->font(), dentro, Qt::AlignCenter | Qt::TextShowMnemonic, b->text());
+        // Inside the button's two-pixel bevel, and the button inside its parent.
+        const QRect genitore(-b->pos(), b->parentWidget()->size());
+        risultato.append(margine(nome(b), ink, b->rect().adjusted(2, 2, -2, -2) & genitore));
+    }
+    for (QGroupBox* g : finestra->findChildren<QGroupBox*>()) {
+        QStyleOptionGroupBox opzioni;
+        opzioni.initFrom(g);
+        opzioni.text = g->title();
+        opzioni.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &opzioni, QStyle::SC_GroupBoxLabel, g);
+        const QRect ink = inchiostro(g->font(), titolo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                     g->title());
+        risultato.append(margine(nome(g), ink, g->rect()));
+    }
+    for (QTabBar* linguette : finestra->findChildren<QTabBar*>()) {
+        const QWidget* pagine = linguette->parentWidget();
+        for (int i = 0; i < linguette->count(); ++i) {
+            const QRect r = linguette->tabRect(i);
+            const QRect ink = inchiostro(linguette->font(), r, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                         linguette->tabText(i));
+            // The tabs are sized to their text; they must all fit the page
+            // control, with no scroll buttons and nothing elided.
+            const QRect spazio = r & QRect(linguette->mapFrom(pagine, QPoint(0, 0)), pagine->size());
+            risultato.append(margine(QStringLiteral("linguetta ") + linguette->tabText(i), ink, spazio));
+        }
+    }
+    return risultato;
+}
+
+void controllaIntera(QWidget* finestra, int quantiAlmeno)
+{
+    const QList<Margine> tutti = margini(finestra);
+    QVERIFY(tutti.size() >= quantiAlmeno);
+    QStringList tagliati;
+    for (const Margine& m : tutti)
+        if (m.larghezza < 0 || m.altezza < 0)
+            tagliati.append(QStringLiteral("%1 (%2, %3)").arg(m.controllo).arg(m.larghezza).arg(m.altezza));
+    QVERIFY2(tagliati.isEmpty(), qPrintable(QStringLiteral("cut: ") + tagliati.join(QStringLiteral(", "))));
+    const auto piuStretto = std::min_element(tutti.cbegin(), tutti.cend(), [](const Margine& a, const Margine& b) {
+        return a.larghezza < b.larghezza;
+    });
+    qInfo("%s: least room left %d px across (%s)", qPrintable(finestra->objectName()), piuStretto->larghezza,
+          qPrintable(piuStretto->controllo));
+}
+
+QString carattereAtteso()
+{
+    const QString quali = qEnvironmentVariable("VOLTERNA_CARATTERI");
+    return quali == QLatin1String("dejavu") ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
+}
+
+}  // namespace
+
+class ProveCaratteri : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void finestraPrincipale_data();
+    void finestraPrincipale();
+    void finestraInformazioni();
+};
+
+void ProveCaratteri::initTestCase()
+{
+    QVERIFY(!qEnvironmentVariableIsEmpty("VOLTERNA_CARATTERI"));
+    QCOMPARE(QFontInfo(volterna::caratterePredefinito(11)).family(), carattereAtteso());
+}
+
+void ProveCaratteri::finestraPrincipale_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("resistenza a 3 colori") << 0 << QStringLiteral("pagina1");
+    QTest::newRow("resistenza a 4 colori") << 1 << QStringLiteral("pagina2");
+    QTest::newRow("legge di Ohm") << 2 << QStringLiteral("pagina3");
+}
+
+void ProveCaratteri::finestraPrincipale()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, file);
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, pagina);
+    QCOMPARE(trova<QTabWidget>(&f, "PageControl1")->currentIndex(), pagina);
+    if (pagina == 2) {
+        // The longest results the fields show: a grouped thousand and "Infinita".
+        const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+        prova::digita(campi.volt, QStringLiteral("1000"));
+        prova::digita(campi.ohm, QStringLiteral("1"));
+        prova::clic(trova(&f, "Button3"));
+        QCOMPARE(campi.ampere->text(), QStringLiteral("1.000,00"));
+    } else {
+        // The longest value text: "Valore 71999,99 Mohm" on the 4-band page.
+        prova::clic(trova(&f, pagina == 0 ? "c119" : "c217"));
+        prova::clic(trova(&f, pagina == 0 ? "c129" : "c229"));
+        prova::clic(trova(&f, pagina == 0 ? "c139" : "c249"));
+    }
+    controllaIntera(&f, 20);
+    QVERIFY(f.grab().save(QStringLiteral("caratteri-%1-%2.png").arg(qEnvironmentVariable("VOLTERNA_CARATTERI"), file)));
+}
+
+void ProveCaratteri::finestraInformazioni()
+{
+    prova::Finestre finestre;
+    TForm2& d = finestre.f2();
+    QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&finestre.f1(), "Image1")); }, [&] {
+        controllaIntera(&d, 2);
+        QVERIFY(d.grab().save(
+            QStringLiteral("caratteri-%1-informazioni.png").arg(qEnvironmentVariable("VOLTERNA_CARATTERI"))));
+    }));
+}
+
+int main(int argc, char** argv)
+{
+    ProveCaratteri prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_caratteri.moc"

@@ -1,0 +1,160 @@
+// The main window under the regional settings CTest runs it with (LC_ALL):
+// Italian, the plain C locale, US English, Swiss German and French. The value
+// labels and the Ohm's law results use that setting's separators, and a
+// fraction typed with either "." or "," reads as one everywhere.
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+// What a user of each setting reads. The separators are those of Qt's
+// locale data (CLDR): de_CH groups with a right single quotation mark
+// (U+2019), fr_FR with a narrow no-break space (U+202F).
+struct Attese {
+    const char* lcAll;
+    const char* nomeQt;
+    QString decimale;
+    QString migliaia;
+};
+
+const Attese kImpostazioni[] = {
+    {"it_IT.UTF-8", "it_IT", QStringLiteral(","), QStringLiteral(".")},
+    {"C", "C", QStringLiteral("."), QStringLiteral(",")},
+    {"en_US.UTF-8", "en_US", QStringLiteral("."), QStringLiteral(",")},
+    {"de_CH.UTF-8", "de_CH", QStringLiteral("."), QString(QChar(0x2019))},
+    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(QChar(0x202F))},
+};
+
+const Attese* attese()
+{
+    const QByteArray lcAll = qgetenv("LC_ALL");
+    for (const Attese& a : kImpostazioni)
+        if (lcAll == a.lcAll)
+            return &a;
+    return nullptr;
+}
+
+// "4,70" for "4<d>70": the decimal separator of the setting in `testo`.
+QString conSeparatori(QString testo)
+{
+    const Attese* a = attese();
+    return testo.replace(QLatin1Char('<'), a->migliaia).replace(QLatin1Char('>'), a->decimale);
+}
+
+}  // namespace
+
+class ProveRegionali : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void etichetteValore();
+    void leggeOhmRaggruppata();
+    void frazioniDigitate_data();
+    void frazioniDigitate();
+};
+
+void ProveRegionali::initTestCase()
+{
+    const Attese* a = attese();
+    QVERIFY2(a, "LC_ALL names none of the settings this test knows");
+    QCOMPARE(QLocale::system().name(), QString::fromLatin1(a->nomeQt));
+    // The C library accepted the setting too: the machine has it generated.
+    const char* libreriaC = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY(libreriaC);
+    if (QByteArray(a->lcAll) != "C")
+        QCOMPARE(QByteArray(libreriaC), QByteArray(a->lcAll));
+    QCOMPARE(QLocale::system().decimalPoint(), a->decimale);
+    QCOMPARE(QLocale::system().groupSeparator(), a->migliaia);
+}
+
+void ProveRegionali::etichetteValore()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+    QLabel* valore1 = trova<QLabel>(&f, "lblvalore1");
+    QLabel* valore2 = trova<QLabel>(&f, "lblvalore2");
+    QCOMPARE(valore1->text(), conSeparatori("Valore 0>00 Ohm"));
+    QCOMPARE(valore2->text(), conSeparatori("Valore 0>00 Ohm"));
+
+    // yellow, violet, red: 4700 ohms
+    prova::clic(trova(&f, "c114"));
+    prova::clic(trova(&f, "c127"));
+    prova::clic(trova(&f, "c132"));
+    QCOMPARE(valore1->text(), conSeparatori("Valore 4>70 Kohm"));
+    // brown, black, black, yellow: a round million, still in kilo-ohms, and
+    // no grouping in the label
+    prova::mostraPagina(f, 1);
+    prova::clic(trova(&f, "c211"));
+    prova::clic(trova(&f, "c244"));
+    QCOMPARE(valore2->text(), conSeparatori("Valore 1000>00 Kohm"));
+    prova::clic(trova(&f, "c245"));
+    QCOMPARE(valore2->text(), conSeparatori("Valore 10>00 Mohm"));
+    prova::clic(trova(&f, "c224"));
+    prova::clic(trova(&f, "c242"));
+    QCOMPARE(valore2->text(), conSeparatori("Valore 14>00 Kohm"));
+}
+
+void ProveRegionali::leggeOhmRaggruppata()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::digita(campi.volt, QStringLiteral("1000"));
+    prova::digita(campi.ohm, QStringLiteral("1"));
+    prova::clic(trova(&f, "Button3"));
+    QCOMPARE(campi.ampere->text(), conSeparatori("1<000>00"));
+    // A million volts from a thousand amperes through a thousand ohms.
+    prova::digita(campi.ampere, QStringLiteral("1000"));
+    prova::digita(campi.ohm, QStringLiteral("1000"));
+    prova::clic(trova(&f, "Button2"));
+    QCOMPARE(campi.volt->text(), conSeparatori("1<000<000>00"));
+}
+
+void ProveRegionali::frazioniDigitate_data()
+{
+    QTest::addColumn<QString>("tasti");
+    QTest::newRow("punto") << QStringLiteral("1.5");
+    QTest::newRow("virgola") << QStringLiteral("1,5");
+}
+
+void ProveRegionali::frazioniDigitate()
+{
+    QFETCH(QString, tasti);
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+    prova::RispondiAiBox risposte;
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+
+    // Either key types the setting's own separator.
+    prova::digita(campi.volt, tasti);
+    QCOMPARE(campi.volt->text(), conSeparatori("1>5"));
+    prova::digita(campi.ohm, QStringLiteral("1"));
+    prova::clic(trova(&f, "Button3"));
+    QCOMPARE(campi.ampere->text(), conSeparatori("1>50"));
+
+    prova::digita(campi.ampere, QStringLiteral("0") + tasti.mid(1, 1) + QStringLiteral("25"));
+    QCOMPARE(campi.ampere->text(), conSeparatori("0>25"));
+    prova::clic(trova(&f, "Button4"));
+    QCOMPARE(campi.ohm->text(), conSeparatori("6>00"));
+    QVERIFY2(risposte.visti.isEmpty(), "a typed fraction was not read as a number");
+}
+
+int main(int argc, char** argv)
+{
+    ProveRegionali prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_regionale.moc"

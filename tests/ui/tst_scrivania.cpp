@@ -1,0 +1,330 @@
+// The windows on a real desktop: the first activation, where the windows
+// appear (frame included), the about box and the message boxes above the main
+// window and the focus back to it afterwards, minimising and no maximising.
+// Run offscreen, under Xvfb without a window manager, under Xvfb with openbox
+// (VOLTERNA_GESTORE_FINESTRE=openbox: then what the window manager itself
+// says is checked too, through xprop) and on Weston's headless Wayland
+// backend. Any warning Qt prints while a test runs fails it.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+bool suX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool suWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The window manager the test runs under, as CTest says ("" for none).
+QString gestoreFinestre()
+{
+    return qEnvironmentVariable("VOLTERNA_GESTORE_FINESTRE");
+}
+
+// What `xprop` prints for a property of the X window `id` (0: the root).
+QString xprop(WId id, const QString& proprieta)
+{
+    QProcess p;
+    const QStringList dove = id ? QStringList{QStringLiteral("-id"), QString::number(id)} : QStringList{QStringLiteral("-root")};
+    p.start(QStringLiteral("xprop"), dove + QStringList{proprieta});
+    if (!p.waitForFinished(5000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The values of a list property ("NAME(TYPE) = 1, 1, 20, 1" or
+// "NAME(WINDOW): window id # 0x400006, 0x600003").
+QStringList valori(const QString& riga)
+{
+    const qsizetype inizio = riga.indexOf(QRegularExpression(QStringLiteral("[=#] ")));
+    if (inizio < 0)
+        return {};
+    return riga.mid(inizio + 2).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+QList<WId> finestreX(const QString& riga)
+{
+    QList<WId> id;
+    for (const QString& v : valori(riga))
+        id.append(WId(v.toULongLong(nullptr, 16)));
+    return id;
+}
+
+// The window the window manager has made active.
+WId attivaSecondoIlGestore()
+{
+    return finestreX(xprop(0, QStringLiteral("_NET_ACTIVE_WINDOW"))).value(0);
+}
+
+// Waits (a few seconds at most) until the window system has put the frame of
+// `finestra` where Qt sees it centred: the window manager frames and moves
+// the window asynchronously.
+void attendiCentrata(QWidget* finestra)
+{
+    (void)QTest::qWaitFor([finestra] {
+        const QPoint scarto = finestra->frameGeometry().center() - finestra->screen()->availableGeometry().center();
+        return !finestra->windowHandle()->frameMargins().isNull() && qAbs(scarto.x()) <= 1 && qAbs(scarto.y()) <= 1;
+    }, 3000);
+}
+
+// Checks that `finestra` is centred on its screen, frame included (±1 px).
+// Under a window manager the frame is what the window manager reports
+// (_NET_FRAME_EXTENTS), not only what Qt computed.
+void controllaCentrata(QWidget* finestra)
+{
+    QRect cornice = finestra->frameGeometry();
+    if (!gestoreFinestre().isEmpty() && !finestra->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const QStringList estensioni = valori(xprop(finestra->winId(), QStringLiteral("_NET_FRAME_EXTENTS")));
+        QCOMPARE(estensioni.size(), 4);
+        const QMargins delGestore(estensioni[0].toInt(), estensioni[2].toInt(), estensioni[1].toInt(),
+                                  estensioni[3].toInt());
+        QVERIFY2(!delGestore.isNull(), "the window manager put no frame around the window");
+        cornice = finestra->geometry().marginsAdded(delGestore);
+        QCOMPARE(finestra->frameGeometry(), cornice);
+    }
+    const QRect schermo = finestra->screen()->availableGeometry();
+    const QPoint scarto = cornice.center() - schermo.center();
+    QVERIFY2(qAbs(scarto.x()) <= 1 && qAbs(scarto.y()) <= 1,
+             qPrintable(QStringLiteral("frame %1,%2 %3x%4 is off the centre of %5x%6 by %7,%8")
+                            .arg(cornice.x())
+                            .arg(cornice.y())
+                            .arg(cornice.width())
+                            .arg(cornice.height())
+                            .arg(schermo.width())
+                            .arg(schermo.height())
+                            .arg(scarto.x())
+                            .arg(scarto.y())));
+}
+
+// Runs `azione` inside the modal loop of the first message box that opens
+// while `innesco` runs, then closes the box. False if none opened.
+bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
+{
+    bool eseguita = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (eseguita || !box || !box->isVisible())
+            return;
+        eseguita = true;
+        azione(box);
+        if (box->isVisible())
+            box->close();
+    });
+    sonda.start(10);
+    innesco();
+    sonda.stop();
+    return eseguita;
+}
+
+}  // namespace
+
+class ProveScrivania : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void primaAttivazione();
+    void centrate();
+    void boxSopraEFuocoIndietro();
+    void riduzioneSenzaIngrandimento();
+};
+
+void ProveScrivania::initTestCase()
+{
+    // The environment CTest meant: a missing window manager must not turn
+    // its checks into those of a bare X server.
+    if (!gestoreFinestre().isEmpty()) {
+        QVERIFY(suX11());
+        QVERIFY2(xprop(0, QStringLiteral("_NET_SUPPORTING_WM_CHECK")).contains(QLatin1String("window id")),
+                 "no window manager manages the screen");
+    }
+}
+
+void ProveScrivania::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void ProveScrivania::primaAttivazione()
+{
+    volterna::Finestre finestre;
+    TForm1& f = finestre.principale();
+    f.show();
+    if (suWayland()) {
+        // The compositor gives the focus, and the headless one never does:
+        // the sequence has run as the window was shown, before any input.
+        QCOMPARE(f.esecuzioniFormActivate(), 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+    } else {
+        // Elsewhere it waits for the window system's activation.
+        QCOMPARE(f.esecuzioniFormActivate(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+    }
+    QCOMPARE(f.esecuzioniFormActivate(), 1);
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 0,00 Ohm"));
+    QCOMPARE(trova<QLabel>(&f, "lbltolleranza1")->text(), QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"));
+    QCOMPARE(prova::segni(f), QList<int>({0, 0, 0, 0, 0, 0, 0}));
+
+    // yellow, violet, red
+    prova::clic(trova(&f, "c114"));
+    prova::clic(trova(&f, "c127"));
+    prova::clic(trova(&f, "c132"));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 4,70 Kohm"));
+    // Whatever the window system delivers later changes nothing.
+    QTest::qWait(200);
+    QCOMPARE(f.esecuzioniFormActivate(), 1);
+    QCOMPARE(prova::segni(f), QList<int>({4, 7, 2, 0, 0, 0, 0}));
+}
+
+void ProveScrivania::centrate()
+{
+    if (suWayland())
+        QSKIP("on Wayland the compositor places the windows");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    if (!gestoreFinestre().isEmpty())
+        attendiCentrata(&f);
+    controllaCentrata(&f);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); }, [&] {
+        if (QTest::qWaitForWindowExposed(&finestre.f2()))
+            controllaCentrata(&finestre.f2());
+    }));
+}
+
+void ProveScrivania::boxSopraEFuocoIndietro()
+{
+    // Weston's headless backend has no seat, so no window ever has the
+    // focus there: only what Qt itself does with the boxes is checked.
+    const bool conFuoco = !suWayland();
+    volterna::Finestre finestre;
+    TForm1& f = finestre.principale();
+    TForm2& d = finestre.informazioni();
+    f.show();
+    QVERIFY(conFuoco ? QTest::qWaitForWindowActive(&f) : QTest::qWaitForWindowExposed(&f));
+    const bool conGestore = !gestoreFinestre().isEmpty();
+    const WId principale = f.winId();
+    if (conGestore)
+        QTRY_COMPARE(attivaSecondoIlGestore(), principale);
+
+    // On top and focused while open: the window manager stacks it above the
+    // main window (_NET_CLIENT_LIST_STACKING lists bottom to top).
+    auto controllaSopra = [&](QWidget* box, QWidget* fuocoAtteso) {
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        // A click on the main window does nothing while the box is open.
+        prova::clic(trova(&f, "c113"));
+        if (!conFuoco) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            return;
+        }
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTRY_COMPARE(QApplication::focusWidget(), fuocoAtteso);
+        if (!conGestore)
+            return;
+        QTRY_COMPARE(attivaSecondoIlGestore(), box->winId());
+        const QList<WId> pila = finestreX(xprop(0, QStringLiteral("_NET_CLIENT_LIST_STACKING")));
+        QVERIFY(pila.contains(principale) && pila.contains(box->winId()));
+        QVERIFY(pila.indexOf(box->winId()) > pila.indexOf(principale));
+    };
+    // Back to the main window once it has closed, without a new first activation.
+    auto controllaRitorno = [&](QWidget* fuocoAtteso) {
+        QCOMPARE(f.esecuzioniFormActivate(), 1);
+        if (!conFuoco)
+            return;
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTRY_COMPARE(QApplication::focusWidget(), fuocoAtteso);
+        if (conGestore)
+            QTRY_COMPARE(attivaSecondoIlGestore(), principale);
+        QCOMPARE(f.esecuzioniFormActivate(), 1);
+    };
+
+    QWidget* fuocoPrima = QApplication::focusWidget();
+    QVERIFY(!conFuoco || (fuocoPrima && fuocoPrima->window() == &f));
+    QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&f, "Image1")); },
+                                [&] { controllaSopra(&d, trova(&d, "Button1")); }));
+    if (QTest::currentTestFailed())
+        return;
+    controllaRitorno(fuocoPrima);
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 0,00 Ohm"));
+
+    // The "not numeric" warning, from the Ohm's law page.
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::clic(campi.volt);
+    prova::digita(campi.volt, QStringLiteral("12"));
+    campi.ohm->setText(QStringLiteral("abc"));
+    QString testo;
+    QVERIFY(dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* box) {
+        testo = box->text();
+        controllaSopra(box, box->buttons().value(0));
+    }));
+    QCOMPARE(testo, QStringLiteral("Attenzione, i valori immessi devono essere numerici."));
+    if (QTest::currentTestFailed())
+        return;
+    controllaRitorno(trova(&f, "Button3"));
+    QCOMPARE(campi.ampere->text(), QStringLiteral("Infinita"));
+}
+
+void ProveScrivania::riduzioneSenzaIngrandimento()
+{
+    if (!suX11())
+        QSKIP("minimising and maximising are asked of an X window manager here");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    prova::clic(trova(&f, "c114"));
+
+    // Fixed size: the window tells any window manager that it cannot grow.
+    const QString suggerimenti = xprop(f.winId(), QStringLiteral("WM_NORMAL_HINTS"));
+    QVERIFY2(suggerimenti.contains(QLatin1String("minimum size: 537 by 361")), qPrintable(suggerimenti));
+    QVERIFY2(suggerimenti.contains(QLatin1String("maximum size: 537 by 361")), qPrintable(suggerimenti));
+    if (gestoreFinestre().isEmpty())
+        return;
+
+    // The window manager offers minimising and closing, not maximising.
+    const QStringList azioni = valori(xprop(f.winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")));
+    QVERIFY2(azioni.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(azioni.join(' ')));
+    QVERIFY2(azioni.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(azioni.join(' ')));
+    QVERIFY2(!azioni.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(azioni.join(' ')));
+    QVERIFY2(!azioni.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE_VERT")), qPrintable(azioni.join(' ')));
+
+    f.showMinimized();
+    QTRY_VERIFY(xprop(f.winId(), QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic")));
+    QTRY_VERIFY(f.isMinimized());
+    f.showNormal();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_VERIFY(xprop(f.winId(), QStringLiteral("WM_STATE")).contains(QLatin1String("Normal")));
+    QCOMPARE(f.esecuzioniFormActivate(), 1);
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 40,00 Ohm"));
+    QCOMPARE(f.size(), QSize(537, 361));
+}
+
+int main(int argc, char** argv)
+{
+    ProveScrivania prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_scrivania.moc"
