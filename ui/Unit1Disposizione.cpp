@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include <limits>
 
 #include "Aspetto.h"
+#include "BandaColori.h"
 #include "CellaColore.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
@@ -157,8 +159,9 @@ void TForm1::disponiControlli()
 
     Button1 = pulsante(this, "Button1", "Esci", QRect(448, 8, 81, 25));
 
-    // The tabs, the visible page's fields and buttons, then "Esci".
-    setTabOrder(PageControl1, volttext);
+    // The tabs, the visible page's band groups (one stop each, in band order)
+    // or fields and buttons, then "Esci".
+    volterna::BandaColori::mettiInCatena(PageControl1->tabBar(), bande_, volttext);
     setTabOrder(volttext, amperetext);
     setTabOrder(amperetext, ohmtext);
     setTabOrder(ohmtext, Button2);
@@ -253,7 +256,9 @@ void TForm1::creaCelle()
             // c120 has always had its mark at the left; every other cell centres it.
             const bool aSinistra = gruppo.numero == 12 && i == 0;
             c->setAlignment((aSinistra ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+            c->impostaLatoScoperto(passo);
             celle_[n][std::size_t(i)] = c;
         }
+        bande_[n] = new volterna::BandaColori(celle_[n]);
     }
 }

@@ -280,11 +280,14 @@ void ProveFinestraPrincipale::celle()
     QCOMPARE(cella->parentWidget(), trova(&f, scatola));
     QCOMPARE(cella->geometry(), posto);
     QCOMPARE(cella->toolTip(), suggerimento);
-    QCOMPARE(cella->focusPolicy(), Qt::NoFocus);
+    // Only its group's marked cell is a stop of the Tab chain, and never for a click.
+    QCOMPARE(cella->focusPolicy(), cella->text() == QLatin1String("*") ? Qt::TabFocus : Qt::NoFocus);
 
     prova::mostraPagina(f, nome.at(1) == QLatin1Char('1') ? 0 : 1);
     prova::clic(cella);
     QCOMPARE(cella->text(), QStringLiteral("*"));
+    QCOMPARE(cella->focusPolicy(), Qt::TabFocus);
+    QVERIFY(!cella->hasFocus());
     // The cells to the right and below overlap this one by 1 (page 1) or 2
     // (page 2) pixels: look at the part that stays visible.
     const int lato = posto.width();
