@@ -676,8 +676,9 @@ void ProveFinestraPrincipale::tastiConModificatori()
         campo->setFocus();
         prova::digita(campo, QString());
         for (const QString& nome : tasti.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QKeyCombination tasto = QKeySequence::fromString(nome, QKeySequence::PortableText)[0];
-            QVERIFY2(tasto.key() != Qt::Key_unknown, qPrintable(nome));
+            const QKeySequence sequenza = QKeySequence::fromString(nome, QKeySequence::PortableText);
+            QVERIFY2(sequenza.count() == 1, qPrintable(nome));
+            const QKeyCombination tasto = sequenza[0];
             prova::tasto(&f, tasto.key(), tasto.keyboardModifiers());
         }
         QCOMPARE(campo->text(), testo);

@@ -28,7 +28,7 @@ void premi(QWidget* finestra, const QString& tasti)
 {
     for (const QString& nome : tasti.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QKeySequence sequenza = QKeySequence::fromString(nome, QKeySequence::PortableText);
-        if (sequenza.isEmpty())
+        if (sequenza.count() != 1)
             throw std::runtime_error("unknown key " + nome.toStdString());
         const QKeyCombination tasto = sequenza[0];
         prova::tasto(finestra, tasto.key(), tasto.keyboardModifiers());
