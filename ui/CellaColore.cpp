@@ -3,8 +3,6 @@
 #include <QAccessible>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace volterna {
 
 namespace {
@@ -56,13 +54,13 @@ void CellaColore::paintEvent(QPaintEvent* evento)
 {
     // The focus mark, under the text so that the "*" stays whole: a dark
     // ring with a light one inside it, one pixel each, along the edges of the
-    // uncovered square. One of the two stands out on every ground, black and
+    // uncovered part. One of the two stands out on every ground, black and
     // white included.
     if (hasFocus()) {
-        const int lato = latoScoperto_ > 0 ? std::min({latoScoperto_, width(), height()}) : std::min(width(), height());
+        const QRect scoperta = parteScoperta_.isValid() ? rect() & QRect(QPoint(0, 0), parteScoperta_) : rect();
         QPainter pittore(this);
         const auto anello = [&](int rientro, const QColor& colore) {
-            const QRect r(rientro, rientro, lato - 2 * rientro, lato - 2 * rientro);
+            const QRect r = scoperta.adjusted(rientro, rientro, -rientro, -rientro);
             pittore.fillRect(r.x(), r.y(), r.width(), 1, colore);
             pittore.fillRect(r.x(), r.bottom(), r.width(), 1, colore);
             pittore.fillRect(r.x(), r.y(), 1, r.height(), colore);

@@ -23,10 +23,10 @@ public:
     // changes the cell's checked state.
     void seleziona(bool selezionata);
 
-    // The side of the square, from the top left corner, that the cells to
-    // the right and below leave uncovered (they overlap this one by a pixel
-    // or two). The focus mark is drawn along its edges.
-    void impostaLatoScoperto(int lato) { latoScoperto_ = lato; }
+    // The part of the cell, from its top left corner, that the cells to the
+    // right and below leave uncovered (they overlap this one by a pixel or
+    // two). The focus mark is drawn along its edges.
+    void impostaParteScoperta(QSize parte) { parteScoperta_ = parte; }
 
 signals:
     // The mark has come (true) or gone (false).
@@ -40,7 +40,7 @@ protected:
 private:
     const GruppoColori& gruppo_;
     const Colore& colore_;
-    int latoScoperto_ = 0;
+    QSize parteScoperta_;
 };
 
 }  // namespace volterna

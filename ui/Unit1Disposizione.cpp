@@ -256,7 +256,8 @@ void TForm1::creaCelle()
             // c120 has always had its mark at the left; every other cell centres it.
             const bool aSinistra = gruppo.numero == 12 && i == 0;
             c->setAlignment((aSinistra ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
-            c->impostaLatoScoperto(passo);
+            // The next cell of the row and the cell below overlap this one.
+            c->impostaParteScoperta(QSize(i % 5 < 4 ? passo : lato, i / 5 < 1 ? passo : lato));
             celle_[n][std::size_t(i)] = c;
         }
         bande_[n] = new volterna::BandaColori(celle_[n]);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegion>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -187,7 +188,6 @@ void ProveTastiera::segnoDelFuoco()
     QTabBar* linguette = f.PageControl1->tabBar();
     for (const volterna::GruppoColori& g : volterna::GruppiColori) {
         prova::mostraPagina(f, g.pagina - 1);
-        const int passo = g.pagina == 1 ? 24 : 16;
         for (int i = 0; i < 10; ++i) {
             const QString nome = QStringLiteral("c%1%2").arg(g.numero).arg(i);
             auto* cella = trova<QLabel>(&f, nome);
@@ -201,7 +201,16 @@ void ProveTastiera::segnoDelFuoco()
             linguette->setFocus(Qt::TabFocusReason);
             QCOMPARE(prova::vista(scatola), senza);
 
-            const QRect quadrato(cella->pos(), QSize(passo, passo));
+            // The part of the cell that the cells drawn over it (the next one
+            // in the row, the one below) leave uncovered.
+            QRegion scoperta(cella->geometry());
+            const QObjectList fratelli = scatola->children();
+            for (qsizetype k = fratelli.indexOf(cella) + 1; k < fratelli.size(); ++k)
+                if (auto* sopra = qobject_cast<QWidget*>(fratelli[k]))
+                    scoperta -= sopra->geometry();
+            QCOMPARE(scoperta.rectCount(), 1);
+            const QRect quadrato = scoperta.boundingRect();
+            const int larghezza = quadrato.width(), altezza = quadrato.height();
             const QColor fondo = cella->palette().color(QPalette::Window);
             const QColor segno = cella->palette().color(QPalette::WindowText);
             QStringList difetti;
@@ -228,18 +237,19 @@ void ProveTastiera::segnoDelFuoco()
             const struct {
                 const char* nome;
                 QPoint esterno, interno, passoLungo;
-            } lati[] = {{"sopra", {0, 0}, {0, 1}, {1, 0}},
-                        {"sotto", {0, passo - 1}, {0, passo - 2}, {1, 0}},
-                        {"sinistra", {0, 0}, {1, 0}, {0, 1}},
-                        {"destra", {passo - 1, 0}, {passo - 2, 0}, {0, 1}}};
+                int lunghezza;
+            } lati[] = {{"sopra", {0, 0}, {0, 1}, {1, 0}, larghezza},
+                        {"sotto", {0, altezza - 1}, {0, altezza - 2}, {1, 0}, larghezza},
+                        {"sinistra", {0, 0}, {1, 0}, {0, 1}, altezza},
+                        {"destra", {larghezza - 1, 0}, {larghezza - 2, 0}, {0, 1}, altezza}};
             for (const auto& lato : lati) {
                 int visibili = 0;
-                for (int k = 2; k < passo - 2; ++k) {
+                for (int k = 2; k < lato.lunghezza - 2; ++k) {
                     const QPoint e = o + lato.esterno + lato.passoLungo * k;
                     const QPoint i = o + lato.interno + lato.passoLungo * k;
                     visibili += std::max(distanza(con.pixelColor(e), fondo), distanza(con.pixelColor(i), fondo)) >= 300;
                 }
-                if (visibili < (passo - 4) / 2)
+                if (visibili < (lato.lunghezza - 4) / 2)
                     difetti << QStringLiteral("%1: %2 pixel visibili").arg(QLatin1String(lato.nome)).arg(visibili);
             }
             QVERIFY2(difetti.isEmpty(), qPrintable(nome + QStringLiteral(": ") + difetti.mid(0, 8).join(QStringLiteral("; "))));
