@@ -181,7 +181,7 @@ void ProveTastiera::ilClicNonPrendeIlFuoco()
 void ProveTastiera::segnoDelFuoco()
 {
     // Every cell of both pages, with and without the focus: the mark shows on
-    // every ground along the edges of the cell's uncovered square, leaves the
+    // every ground along the edges of the cell's uncovered part, leaves the
     // "*" whole and changes no other pixel.
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
@@ -245,9 +245,10 @@ void ProveTastiera::segnoDelFuoco()
             for (const auto& lato : lati) {
                 int visibili = 0;
                 for (int k = 2; k < lato.lunghezza - 2; ++k) {
-                    const QPoint e = o + lato.esterno + lato.passoLungo * k;
-                    const QPoint i = o + lato.interno + lato.passoLungo * k;
-                    visibili += std::max(distanza(con.pixelColor(e), fondo), distanza(con.pixelColor(i), fondo)) >= 300;
+                    const QPoint fuori = o + lato.esterno + lato.passoLungo * k;
+                    const QPoint dentro = o + lato.interno + lato.passoLungo * k;
+                    visibili +=
+                        std::max(distanza(con.pixelColor(fuori), fondo), distanza(con.pixelColor(dentro), fondo)) >= 300;
                 }
                 if (visibili < (lato.lunghezza - 4) / 2)
                     difetti << QStringLiteral("%1: %2 pixel visibili").arg(QLatin1String(lato.nome)).arg(visibili);
