@@ -4,6 +4,7 @@
 // The interfaces are asked for directly, as the platform bridge would.
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,7 @@ private slots:
     void fuocoDaTastiera();
     void nessunaAzioneSottoUnBox_data();
     void nessunaAzioneSottoUnBox();
+    void boxDiUnAltraFinestra();
 
     // The other controls.
     void etichetteValore();
@@ -510,6 +512,31 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     QVERIFY(!finestre.f2().isVisible());
     QCOMPARE(stato(), prima);
     QCOMPARE(prova::segni(f), segniPrima);
+}
+
+void ProveAccessibilita::boxDiUnAltraFinestra()
+{
+    // A box modal to another window holds only that window: the screen
+    // reader still operates the main window.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QWidget altra;
+    altra.resize(100, 100);
+    altra.show();
+    QDialog box(&altra);
+    box.setWindowModality(Qt::WindowModal);
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(QApplication::activeModalWidget(), &box);
+
+    interfaccia(&f, "c113")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 30,00 Ohm"));
+    prova::mostraPagina(f, 2);
+    trova<QLineEdit>(&f, "amperetext")->setText(QStringLiteral("2"));
+    trova<QLineEdit>(&f, "ohmtext")->setText(QStringLiteral("4"));
+    interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(trova<QLineEdit>(&f, "volttext")->text(), QStringLiteral("8,00"));
+    box.close();
 }
 
 void ProveAccessibilita::etichetteValore()
