@@ -47,6 +47,9 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento)
     } catch (const std::exception& e) {
         mostraRapporto(QString::fromUtf8(e.what()));
         return true;
+    } catch (...) {
+        mostraRapporto(erroreImprevisto());
+        return true;
     }
 }
 

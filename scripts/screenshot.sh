@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds Volterna, starts it under Xvfb (Italian regional settings) and saves
-# pictures of the three pages of the main window and of the about box into
-# docs/screenshots/, then the main window once more at scale factor 2
-# (finestra-2x.png), as a high-density screen shows it.
+# pictures of the three pages of the main window, of the first page as set
+# from the keyboard (tastiera.png, with the focus mark on a cell) and of the
+# about box into docs/screenshots/, then the main window once more at scale
+# factor 2 (finestra-2x.png), as a high-density screen shows it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" --test

@@ -8,7 +8,12 @@
 //  - the help picture is a button named by its tooltip ("Aiutooo!") whose
 //    "press" action opens the about box;
 //  - the resistor's shapes are graphics named by their tooltip or
-//    accessible name.
+//    accessible name;
+//  - while a modal box is open, the presses of assistive technology on the
+//    main window do nothing, as clicks there do nothing (Modale.h).
+//
+// The keyboard focus in a band group is on its marked cell (BandaColori.h),
+// so the focus event names the cell and says that it is checked.
 #pragma once
 
 namespace volterna {

@@ -1,6 +1,7 @@
 #include "CellaColore.h"
 
 #include <QAccessible>
+#include <QPainter>
 
 namespace volterna {
 
@@ -49,7 +50,42 @@ void CellaColore::seleziona(bool selezionata)
         cambiati.checked = true;
         QAccessibleStateChangeEvent evento(this, cambiati);
         QAccessible::updateAccessibility(&evento);
+        emit segnoCambiato(selezionata);
     }
+}
+
+void CellaColore::paintEvent(QPaintEvent* evento)
+{
+    // The focus mark, under the text so that the "*" stays whole: a dark
+    // ring with a light one inside it, one pixel each, along the edges of the
+    // uncovered part. One of the two stands out on every ground, black and
+    // white included.
+    if (hasFocus()) {
+        const QRect scoperta = parteScoperta_.isValid() ? rect() & QRect(QPoint(0, 0), parteScoperta_) : rect();
+        QPainter pittore(this);
+        const auto anello = [&](int rientro, const QColor& colore) {
+            const QRect r = scoperta.adjusted(rientro, rientro, -rientro, -rientro);
+            pittore.fillRect(r.x(), r.y(), r.width(), 1, colore);
+            pittore.fillRect(r.x(), r.bottom(), r.width(), 1, colore);
+            pittore.fillRect(r.x(), r.y(), 1, r.height(), colore);
+            pittore.fillRect(r.right(), r.y(), 1, r.height(), colore);
+        };
+        anello(0, Qt::black);
+        anello(1, Qt::white);
+    }
+    EtichettaCliccabile::paintEvent(evento);
+}
+
+void CellaColore::focusInEvent(QFocusEvent* evento)
+{
+    EtichettaCliccabile::focusInEvent(evento);
+    update();
+}
+
+void CellaColore::focusOutEvent(QFocusEvent* evento)
+{
+    EtichettaCliccabile::focusOutEvent(evento);
+    update();
 }
 
 }  // namespace volterna

@@ -23,9 +23,24 @@ public:
     // changes the cell's checked state.
     void seleziona(bool selezionata);
 
+    // The part of the cell, from its top left corner, that the cells to the
+    // right and below leave uncovered (they overlap this one by a pixel or
+    // two). The focus mark is drawn along its edges.
+    void impostaParteScoperta(QSize parte) { parteScoperta_ = parte; }
+
+signals:
+    // The mark has come (true) or gone (false).
+    void segnoCambiato(bool selezionata);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
 private:
     const GruppoColori& gruppo_;
     const Colore& colore_;
+    QSize parteScoperta_;
 };
 
 }  // namespace volterna

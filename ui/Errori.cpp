@@ -13,6 +13,11 @@ QEvent::Type EventoErrore::tipo()
     return registrato;
 }
 
+QString erroreImprevisto()
+{
+    return QStringLiteral("Errore imprevisto");
+}
+
 void segnalaErrore(const QString& messaggio)
 {
     EventoErrore evento(messaggio);

@@ -25,8 +25,12 @@ private:
 // the report has been closed.
 void segnalaErrore(const QString& messaggio);
 
-// Runs one event handler; an exception that escapes it is reported and the
-// handler does nothing further.
+// The report's text for an error that carries no message of its own (one
+// that is not a std::exception).
+QString erroreImprevisto();
+
+// Runs one event handler; an error of any kind that escapes it is reported
+// and the handler does nothing further.
 template <typename Gestore>
 void eseguiGestore(Gestore&& gestore)
 {
@@ -34,6 +38,8 @@ void eseguiGestore(Gestore&& gestore)
         std::forward<Gestore>(gestore)();
     } catch (const std::exception& e) {
         segnalaErrore(QString::fromUtf8(e.what()));
+    } catch (...) {
+        segnalaErrore(erroreImprevisto());
     }
 }
 

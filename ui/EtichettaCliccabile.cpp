@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QtMath>
 
+#include "Modale.h"
+
 namespace volterna {
 
 EtichettaCliccabile::EtichettaCliccabile(QWidget* genitore) : QLabel(genitore)
@@ -32,8 +34,22 @@ void EtichettaCliccabile::aggiornaFigura()
 
 void EtichettaCliccabile::premi()
 {
+    // Asked when the press comes and again when it is carried out: a modal
+    // box may have opened in between.
+    if (bloccatoDaModale(this))
+        return;
     QMetaObject::invokeMethod(
-        this, [this] { emit clic(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (!bloccatoDaModale(this))
+                emit clic();
+        },
+        Qt::QueuedConnection);
+}
+
+void EtichettaCliccabile::clicca()
+{
+    emit clic();
 }
 
 void EtichettaCliccabile::mousePressEvent(QMouseEvent* evento)

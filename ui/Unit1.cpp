@@ -8,12 +8,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
 
 #include "CellaColore.h"
+#include "CopiaValore.h"
 #include "EtichettaCliccabile.h"
 #include "Errori.h"
 #include "FiltroTasti.h"
 #include "LeggeOhm.h"
+#include "Modale.h"
 #include "Posizione.h"
 #include "SeparatoriRegionali.h"
 #include "Unit2.h"
@@ -52,10 +56,28 @@ TForm1::~TForm1()
 void TForm1::collegaEventi()
 {
     connect(Image1, &EtichettaCliccabile::clic, this, &TForm1::Image1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    // Assistive technology presses a button even while a modal box holds the
+    // window; the press then does nothing, as a click would.
+    const auto pulsante = [this](QPushButton* b, void (TForm1::*gestore)()) {
+        connect(b, &QPushButton::clicked, this, [this, b, gestore] {
+            if (!volterna::bloccatoDaModale(b))
+                (this->*gestore)();
+        });
+    };
+    pulsante(Button1, &TForm1::Button1Click);
+    pulsante(Button2, &TForm1::Button2Click);
+    pulsante(Button3, &TForm1::Button3Click);
+    pulsante(Button4, &TForm1::Button4Click);
+    // F1 opens the about box as the help picture does; Ctrl+C copies the
+    // value (in an Ohm's law field the field's own copy comes first).
+    auto* aiuto = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    aiuto->setObjectName(QStringLiteral("scorciatoiaAiuto"));
+    connect(aiuto, &QShortcut::activated, this, &TForm1::Image1Click);
+    auto* copia = new QShortcut(QKeySequence::Copy, this);
+    copia->setObjectName(QStringLiteral("scorciatoiaCopia"));
+    connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
+    volterna::offriCopiaValore(lblvalore1);
+    volterna::offriCopiaValore(lblvalore2);
     for (QLineEdit* campo : {volttext, amperetext, ohmtext})
         campo->installEventFilter(this);
     // The seventy colour cells share one handler: group and colour decide the rest.
@@ -223,6 +245,13 @@ void TForm1::AvvisoNonNumerico()
     avviso.exec();
     // Back to the main window, as after the about box.
     volterna::chiediAttivazione(this);
+}
+
+void TForm1::copiaValore()
+{
+    const QWidget* pagina = PageControl1->currentWidget();
+    if (pagina == TabSheet1 || pagina == TabSheet2)
+        volterna::copiaValore(etichettaValore(pagina == TabSheet1 ? 1 : 2));
 }
 
 void TForm1::Image1Click()

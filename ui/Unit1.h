@@ -20,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace volterna {
+class BandaColori;
 class CellaColore;
 class EtichettaCliccabile;
 class Forma;
@@ -72,6 +73,8 @@ public slots:
     void Button3Click();
     void Button4Click();
     void Image1Click();
+    // Ctrl+C: the value of the page in front, when it has one, goes to the clipboard.
+    void copiaValore();
 
 protected:
     bool event(QEvent* evento) override;
@@ -117,6 +120,8 @@ private:
 
     volterna::Separatori separatori_;
     std::array<std::array<volterna::CellaColore*, 10>, volterna::GruppiColori.size()> celle_{};
+    // Each group's keyboard behaviour (BandaColori.h).
+    std::array<volterna::BandaColori*, volterna::GruppiColori.size()> bande_{};
     int esecuzioniFormActivate_ = 0;
     bool richiestaAttivazione_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include <limits>
 
 #include "Aspetto.h"
+#include "BandaColori.h"
 #include "CellaColore.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
@@ -168,8 +170,9 @@ void TForm1::disponiControlli()
 
     Button1 = pulsante(this, "Button1", "Esci", QRect(448, 8, 81, 25));
 
-    // The tabs, the visible page's fields and buttons, then "Esci".
-    setTabOrder(PageControl1, volttext);
+    // The tabs, the visible page's band groups (one stop each, in band order)
+    // or fields and buttons, then "Esci".
+    volterna::BandaColori::mettiInCatena(PageControl1->tabBar(), bande_, volttext);
     setTabOrder(volttext, amperetext);
     setTabOrder(amperetext, ohmtext);
     setTabOrder(ohmtext, Button2);
@@ -276,7 +279,10 @@ void TForm1::creaCelle()
             // c120 has always had its mark at the left; every other cell centres it.
             const bool aSinistra = gruppo.numero == 12 && i == 0;
             c->setAlignment((aSinistra ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
+            // The next cell of the row and the cell below overlap this one.
+            c->impostaParteScoperta(QSize(i % 5 < 4 ? passo : lato, i / 5 < 1 ? passo : lato));
             celle_[n][std::size_t(i)] = c;
         }
+        bande_[n] = new volterna::BandaColori(celle_[n]);
     }
 }

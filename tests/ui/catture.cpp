@@ -1,5 +1,6 @@
 // Starts the real program and saves pictures of its windows as the user sees
-// them: the three pages of the main window and the about box.
+// them: the three pages of the main window, the first page as set from the
+// keyboard (with the focus mark on a cell) and the about box.
 // Usage: volterna_catture DIRECTORY [FILE] (under an X server, e.g. xvfb-run).
 // With FILE, only the first page of the main window is saved, under that
 // name: the picture at another scale factor (QT_SCALE_FACTOR).
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +64,17 @@ void fotografa()
         salva(f, QString::fromLatin1(nomi[pagina]));
     }
     f->PageControl1->setCurrentIndex(0);
+
+    // The 3-band page set from the keyboard alone (yellow, violet, red), then
+    // back to the first band: its yellow cell shows the focus mark.
+    const Qt::Key tasti[] = {Qt::Key_Tab,   Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                             Qt::Key_Tab,   Qt::Key_Down,  Qt::Key_Right, Qt::Key_Right, Qt::Key_Tab,
+                             Qt::Key_Right, Qt::Key_Right, Qt::Key_Backtab, Qt::Key_Backtab};
+    f->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    for (Qt::Key tasto : tasti)
+        QTest::keyClick(f->windowHandle(), tasto, tasto == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::qWait(100);
+    salva(f, QStringLiteral("tastiera.png"));
 
     // The about box is modal: take its picture from inside its loop.
     QTimer::singleShot(0, [] {

@@ -4,12 +4,17 @@
 // The interfaces are asked for directly, as the platform bridge would.
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "Sostegno.h"
 
@@ -116,6 +121,10 @@ private slots:
     void eventiPerIlLettore();
     void azioniDelleCelle_data();
     void azioniDelleCelle();
+    void fuocoDaTastiera();
+    void nessunaAzioneSottoUnBox_data();
+    void nessunaAzioneSottoUnBox();
+    void boxDiUnAltraFinestra();
 
     // The other controls.
     void etichetteValore();
@@ -331,6 +340,203 @@ void ProveAccessibilita::azioniDelleCelle()
     QVERIFY(!selezionata(&f, QStringLiteral("c%1").arg(gruppo) + QLatin1Char('0')));
     QCOMPARE(trova<QLabel>(&f, etichetta)->text(), valore);
     QCOMPARE(interfaccia(&f, etichetta)->text(QAccessible::Name), valore);
+}
+
+void ProveAccessibilita::fuocoDaTastiera()
+{
+    // Each step of the arrows reaches the reader: the focused cell with its
+    // name and checked state, then the new value.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    Registro registro;
+    const auto fuoco = [] { return QAccessible::queryAccessibleInterface(QApplication::focusWidget()); };
+
+    prova::tasto(&f, Qt::Key_Tab);
+    QCOMPARE(fuoco()->role(), QAccessible::RadioButton);
+    QCOMPARE(fuoco()->text(QAccessible::Name), QStringLiteral("Colore nero (vale 0), 1a Striscia"));
+    QVERIFY(fuoco()->state().focused);
+    QVERIFY(fuoco()->state().checked);
+
+    for (int passo = 0; passo < 3; ++passo)
+        prova::tasto(&f, Qt::Key_Right);
+    registro.svuota();
+    prova::tasto(&f, Qt::Key_Right);
+    QObject* c113 = trova(&f, "c113");
+    QObject* c114 = trova(&f, "c114");
+    QCOMPARE(QApplication::focusWidget(), c114);
+    QCOMPARE(fuoco()->text(QAccessible::Name), QStringLiteral("Colore giallo (valore 4), 1a Striscia"));
+    QVERIFY(fuoco()->state().focused);
+    QVERIFY(fuoco()->state().checked);
+    QVERIFY(fuoco()->state().focusable);
+    QVERIFY(!interfaccia(&f, "c113")->state().checked);
+    QVERIFY(!interfaccia(&f, "c113")->state().focusable);
+    QCOMPARE(interfaccia(&f, "lblvalore1")->text(QAccessible::Name), QStringLiteral("Valore 40,00 Ohm"));
+
+    if (!QAccessible::isActive())
+        return;  // no bridge on this platform: Qt sends no events
+    // The bridge hears the cells change state, the focus arrive on the new
+    // one once it is checked, and the value label change its name.
+    const auto primo = [&](const QObject* oggetto, QAccessible::Event tipo, bool selezione = false) {
+        for (qsizetype i = 0; i < registro.eventi.size(); ++i) {
+            const EventoVisto& e = registro.eventi[i];
+            if (e.oggetto == oggetto && e.tipo == tipo && (!selezione || e.cambiaSelezione))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    QCOMPARE(registro.cambiSelezione(c113), 1);
+    QCOMPARE(registro.cambiSelezione(c114), 1);
+    const qsizetype selezionata = primo(c114, QAccessible::StateChanged, true);
+    const qsizetype fuocoArrivato = primo(c114, QAccessible::Focus);
+    const qsizetype nuovoValore = primo(trova(&f, "lblvalore1"), QAccessible::NameChanged);
+    QVERIFY(selezionata >= 0);
+    QVERIFY(fuocoArrivato > selezionata);
+    QVERIFY(nuovoValore > selezionata);
+}
+
+namespace {
+
+// Runs `azione` inside the first message box that `innesco` opens, then
+// closes the box; returns false if none opened.
+bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
+{
+    bool eseguita = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (eseguita || !box || !box->isVisible())
+            return;
+        eseguita = true;
+        azione(box);
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);
+    });
+    sonda.start(10);
+    innesco();
+    sonda.stop();
+    return eseguita;
+}
+
+}  // namespace
+
+void ProveAccessibilita::nessunaAzioneSottoUnBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("azione");
+
+    const QString premi = QAccessibleActionInterface::pressAction();
+    const QString attiva = QAccessibleActionInterface::toggleAction();
+    for (const char* box : {"informazioni", "avviso", "rapporto"}) {
+        QTest::addRow("%s: premi una cella", box) << box << "c113" << premi;
+        QTest::addRow("%s: premi la figura di aiuto", box) << box << "Image1" << premi;
+        QTest::addRow("%s: premi Calcola tensione", box) << box << "Button2" << premi;
+    }
+    QTest::newRow("informazioni: attiva una cella") << "informazioni" << "c114" << attiva;
+    QTest::newRow("informazioni: premi una cella a 4 colori") << "informazioni" << "c249" << premi;
+    QTest::newRow("informazioni: premi Calcola resistenza") << "informazioni" << "Button4" << premi;
+}
+
+void ProveAccessibilita::nessunaAzioneSottoUnBox()
+{
+    // While a modal box is open, the screen reader's press on a control of
+    // the main window does nothing, as a click there does nothing.
+    QFETCH(QString, box);
+    QFETCH(QString, controllo);
+    QFETCH(QString, azione);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    auto* ampere = trova<QLineEdit>(&f, "amperetext");
+    auto* ohm = trova<QLineEdit>(&f, "ohmtext");
+    // Fields where each button would change something: the warning box comes
+    // from an empty field, the error report from an overflow.
+    const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"", "2", "4"}
+                              : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
+                                                                 : QStringList{"10", "2", "4"};
+    volt->setText(campi[0]);
+    ampere->setText(campi[1]);
+    ohm->setText(campi[2]);
+    const auto stato = [&] {
+        return QStringList{volt->text(), ampere->text(), ohm->text(), trova<QLabel>(&f, "lblvalore1")->text(),
+                           trova<QLabel>(&f, "lblvalore2")->text()};
+    };
+    const QStringList prima = stato();
+    const QList<int> segniPrima = prova::segni(f);
+    QTest::failOnWarning("QDialog::exec: Recursive call detected");
+
+    bool aperto = false, resta = false, informazioniAperte = false;
+    QStringList durante;
+    QList<int> segniDurante;
+    const auto dentro = [&](QWidget* modale) {
+        aperto = true;
+        // Should the press open the about box over the box, it is noted and
+        // closed again, so that the test fails instead of waiting for ever.
+        QTimer guardia;
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            if (modale != &finestre.f2() && finestre.f2().isVisible()) {
+                informazioniAperte = true;
+                finestre.f2().close();
+            }
+        });
+        guardia.start(10);
+        QAccessibleInterface* i = interfaccia(&f, controllo);
+        QVERIFY(i->actionInterface());
+        i->actionInterface()->doAction(azione);
+        // A button's press comes after its pressed look (100 ms), a cell's
+        // from the event loop.
+        QTest::qWait(200);
+        resta = QApplication::activeModalWidget() == modale && modale->isVisible();
+        durante = stato();
+        segniDurante = prova::segni(f);
+    };
+    if (box == QLatin1String("informazioni")) {
+        QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
+                                    [&] { dentro(&finestre.f2()); }));
+    } else {
+        prova::mostraPagina(f, 2);
+        QVERIFY(dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
+            QCOMPARE(m->windowTitle(), box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!")
+                                                                      : QStringLiteral("Volterna"));
+            dentro(m);
+        }));
+    }
+    QVERIFY(aperto);
+    QVERIFY(resta);
+    QVERIFY(!informazioniAperte);
+    QCOMPARE(durante, prima);
+    QCOMPARE(segniDurante, segniPrima);
+    // Nothing was left to happen once the box has closed.
+    QTest::qWait(150);
+    QVERIFY(!finestre.f2().isVisible());
+    QCOMPARE(stato(), prima);
+    QCOMPARE(prova::segni(f), segniPrima);
+}
+
+void ProveAccessibilita::boxDiUnAltraFinestra()
+{
+    // A box modal to another window holds only that window: the screen
+    // reader still operates the main window.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QWidget altra;
+    altra.resize(100, 100);
+    altra.show();
+    QDialog box(&altra);
+    box.setWindowModality(Qt::WindowModal);
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(QApplication::activeModalWidget(), &box);
+
+    interfaccia(&f, "c113")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 30,00 Ohm"));
+    prova::mostraPagina(f, 2);
+    trova<QLineEdit>(&f, "amperetext")->setText(QStringLiteral("2"));
+    trova<QLineEdit>(&f, "ohmtext")->setText(QStringLiteral("4"));
+    interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(trova<QLineEdit>(&f, "volttext")->text(), QStringLiteral("8,00"));
+    box.close();
 }
 
 void ProveAccessibilita::etichetteValore()

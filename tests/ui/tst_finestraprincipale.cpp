@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <span>
 
 #include "Applicazione.h"
+#include "Errori.h"
 #include "Forma.h"
 #include "Sostegno.h"
 
@@ -93,10 +95,16 @@ private slots:
     void acceleratori();
     void filtroTasti_data();
     void filtroTasti();
+    void tastiConModificatori_data();
+    void tastiConModificatori();
+    void altGrNelCampo();
+    void acceleratoreDaUnCampo();
     void caratteriNonAscii();
     void incollaNonFiltrato();
     void traboccamento();
     void rapportoDaUnEvento();
+    void erroriDiOgniGenere_data();
+    void erroriDiOgniGenere();
     void testoDelRapporto_data();
     void testoDelRapporto();
     void cambioImpostazioniRegionali();
@@ -281,11 +289,14 @@ void ProveFinestraPrincipale::celle()
     QCOMPARE(cella->parentWidget(), trova(&f, scatola));
     QCOMPARE(cella->geometry(), posto);
     QCOMPARE(cella->toolTip(), suggerimento);
-    QCOMPARE(cella->focusPolicy(), Qt::NoFocus);
+    // Only its group's marked cell is a stop of the Tab chain, and never for a click.
+    QCOMPARE(cella->focusPolicy(), cella->text() == QLatin1String("*") ? Qt::TabFocus : Qt::NoFocus);
 
     prova::mostraPagina(f, nome.at(1) == QLatin1Char('1') ? 0 : 1);
     prova::clic(cella);
     QCOMPARE(cella->text(), QStringLiteral("*"));
+    QCOMPARE(cella->focusPolicy(), Qt::TabFocus);
+    QVERIFY(!cella->hasFocus());
     // The cells to the right and below overlap this one by 1 (page 1) or 2
     // (page 2) pixels: look at the part that stays visible.
     const int lato = posto.width();
@@ -641,6 +652,74 @@ void ProveFinestraPrincipale::filtroTasti()
     }
 }
 
+void ProveFinestraPrincipale::tastiConModificatori_data()
+{
+    // Keys written as QKeySequence writes them, separated by spaces.
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("lettere e segni con Alt, Super o Ctrl+Alt: nulla")
+        << "Alt+X Meta+X Ctrl+Alt+X Alt+E Meta+- Ctrl+Alt+Q" << "";
+    QTest::newRow("cifre e punto con Alt, Super o Ctrl+Alt: filtrati") << "Alt+5 Ctrl+Alt+7 Meta+. Alt+3" << "57,3";
+    QTest::newRow("le scorciatoie del campo restano") << "1 2 Ctrl+A Ctrl+C End Ctrl+V Ctrl+A Ctrl+X 3 Ctrl+V Ctrl+Z"
+                                                      << "3";
+}
+
+void ProveFinestraPrincipale::tastiConModificatori()
+{
+    // Through the window, as typed: shortcuts first, then the field's filter.
+    QFETCH(QString, tasti);
+    QFETCH(QString, testo);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
+    for (QLineEdit* campo : {campoVolt, campoAmpere, campoOhm}) {
+        campo->setFocus();
+        prova::digita(campo, QString());
+        for (const QString& nome : tasti.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QKeySequence sequenza = QKeySequence::fromString(nome, QKeySequence::PortableText);
+            QVERIFY2(sequenza.count() == 1, qPrintable(nome));
+            const QKeyCombination tasto = sequenza[0];
+            prova::tasto(&f, tasto.key(), tasto.keyboardModifiers());
+        }
+        QCOMPARE(campo->text(), testo);
+    }
+}
+
+void ProveFinestraPrincipale::altGrNelCampo()
+{
+    // AltGr reaches Qt on Windows as Ctrl+Alt with the character it types.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* campo = trova<QLineEdit>(&f, "ohmtext");
+    campo->setFocus();
+    prova::digita(campo, QStringLiteral("1"));
+    const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_E, QString::fromUtf8("€"), altGr);
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_Q, QStringLiteral("@"), altGr);
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_8, QStringLiteral("["), altGr);
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_2, QStringLiteral("2"), altGr);
+    QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_Period, QStringLiteral("."), altGr);
+    QCOMPARE(campo->text(), QStringLiteral("12,"));
+}
+
+void ProveFinestraPrincipale::acceleratoreDaUnCampo()
+{
+    // Alt+C presses "Calcola tensione necessaria" from inside a field, and
+    // the field gets no character.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
+    prova::digita(campoAmpere, QStringLiteral("2"));
+    prova::digita(campoOhm, QStringLiteral("4"));
+    campoOhm->setFocus();
+    prova::tasto(&f, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(campoVolt->text(), QStringLiteral("8,00"));
+    QCOMPARE(campoOhm->text(), QStringLiteral("4"));
+    QCOMPARE(campoAmpere->text(), QStringLiteral("2"));
+}
+
 void ProveFinestraPrincipale::caratteriNonAscii()
 {
     prova::Finestre finestre;
@@ -728,6 +807,76 @@ void ProveFinestraPrincipale::rapportoDaUnEvento()
     QCOMPARE(risposte.visti.first().titolo, QStringLiteral("Volterna"));
     QCOMPARE(risposte.visti.first().testo, QStringLiteral("Errore di prova."));
     QCOMPARE(risposte.visti.first().icona, QMessageBox::Critical);
+}
+
+namespace {
+
+// How a test error is thrown.
+enum class Lancio { IntDaUnEvento, TestoDaUnEvento, IntDaUnGestore, EccezioneDaUnGestore };
+
+// An object whose event handler throws something that is not a std::exception.
+class GestoreCheLanciaAltro : public QObject {
+public:
+    explicit GestoreCheLanciaAltro(Lancio lancio) : lancio_(lancio) {}
+    bool event(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::User) {
+            if (lancio_ == Lancio::TestoDaUnEvento)
+                throw "testo";
+            throw 42;
+        }
+        return QObject::event(evento);
+    }
+
+private:
+    Lancio lancio_;
+};
+
+}  // namespace
+
+void ProveFinestraPrincipale::erroriDiOgniGenere_data()
+{
+    QTest::addColumn<int>("lancio");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("un int da un evento") << int(Lancio::IntDaUnEvento) << "Errore imprevisto.";
+    QTest::newRow("un testo C da un evento") << int(Lancio::TestoDaUnEvento) << "Errore imprevisto.";
+    QTest::newRow("un int da un gestore") << int(Lancio::IntDaUnGestore) << "Errore imprevisto.";
+    QTest::newRow("una std::exception da un gestore") << int(Lancio::EccezioneDaUnGestore) << "Errore di prova.";
+}
+
+void ProveFinestraPrincipale::erroriDiOgniGenere()
+{
+    // Whatever a handler throws is reported, and the program goes on.
+    QFETCH(int, lancio);
+    QFETCH(QString, testo);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    {
+        prova::RispondiAiBox risposte;
+        switch (Lancio(lancio)) {
+        case Lancio::IntDaUnEvento:
+        case Lancio::TestoDaUnEvento: {
+            GestoreCheLanciaAltro gestore{Lancio(lancio)};
+            QEvent evento(QEvent::User);
+            QCoreApplication::sendEvent(&gestore, &evento);
+            break;
+        }
+        case Lancio::IntDaUnGestore:
+            volterna::eseguiGestore([] { throw 42; });
+            break;
+        case Lancio::EccezioneDaUnGestore:
+            volterna::eseguiGestore([] { throw std::runtime_error("Errore di prova"); });
+            break;
+        }
+        QCOMPARE(risposte.visti.size(), 1);
+        QCOMPARE(risposte.visti.first().titolo, QStringLiteral("Volterna"));
+        QCOMPARE(risposte.visti.first().testo, testo);
+        QCOMPARE(risposte.visti.first().icona, QMessageBox::Critical);
+        QCOMPARE(risposte.visti.first().pulsanti, QStringList{QStringLiteral("OK")});
+    }
+    prova::clic(trova(&f, "c114"));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 40,00 Ohm"));
 }
 
 void ProveFinestraPrincipale::testoDelRapporto_data()

@@ -172,8 +172,9 @@ void ProveInterazione::ordineDelFuoco_data()
 {
     QTest::addColumn<int>("pagina");
     QTest::addColumn<QStringList>("ordine");
-    QTest::newRow("resistenza a 3 colori") << 0 << QStringList{"Button1"};
-    QTest::newRow("resistenza a 4 colori") << 1 << QStringList{"Button1"};
+    // On the colour-code pages each band group is one stop: its marked cell.
+    QTest::newRow("resistenza a 3 colori") << 0 << QStringList{"c110", "c120", "c130", "Button1"};
+    QTest::newRow("resistenza a 4 colori") << 1 << QStringList{"c210", "c220", "c230", "c240", "Button1"};
     QTest::newRow("legge di Ohm") << 2
                                   << QStringList{"volttext", "amperetext", "ohmtext", "Button2", "Button3", "Button4",
                                                  "Button1"};

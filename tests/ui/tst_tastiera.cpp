@@ -1,0 +1,368 @@
+// The whole program from the keyboard: the band groups in the Tab chain, the
+// arrows that move the mark, the focus mark on the cell, F1 for the about box
+// and the value on the clipboard. Keys travel the user's path: they go to the
+// window and from there to its focus widget.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegion>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+// Keys written as QKeySequence writes them, separated by spaces:
+// "Tab Right Right Shift+Tab".
+void premi(QWidget* finestra, const QString& tasti)
+{
+    for (const QString& nome : tasti.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QKeySequence sequenza = QKeySequence::fromString(nome, QKeySequence::PortableText);
+        if (sequenza.count() != 1)
+            throw std::runtime_error("unknown key " + nome.toStdString());
+        const QKeyCombination tasto = sequenza[0];
+        prova::tasto(finestra, tasto.key(), tasto.keyboardModifiers());
+    }
+}
+
+QString nomeDelFuoco()
+{
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nessuno)");
+}
+
+// Runs `azione` inside the popup menu that `innesco` opens; returns false if
+// none opened. The menu is closed afterwards whatever `azione` did.
+bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione)
+{
+    bool eseguita = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (eseguita || !menu || !menu->isVisible())
+            return;
+        eseguita = true;
+        azione(menu);
+        if (menu->isVisible())
+            menu->close();
+    });
+    sonda.start(10);
+    innesco();
+    (void)QTest::qWaitFor([&] { return eseguita; }, 2000);
+    sonda.stop();
+    return eseguita;
+}
+
+// Colour distance: the sum of the three channel differences.
+int distanza(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+}  // namespace
+
+class ProveTastiera : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void camminoDaTastiera_data();
+    void camminoDaTastiera();
+    void ilClicNonPrendeIlFuoco();
+    void segnoDelFuoco();
+    void f1ApreLeInformazioni_data();
+    void f1ApreLeInformazioni();
+    void copiaValore_data();
+    void copiaValore();
+};
+
+void ProveTastiera::initTestCase()
+{
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+}
+
+void ProveTastiera::camminoDaTastiera_data()
+{
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QList<int>>("segni");
+    QTest::addColumn<QString>("valore1");
+    QTest::addColumn<QString>("valore2");
+    QTest::addColumn<QString>("fuoco");
+
+    const QString zero = QStringLiteral("Valore 0,00 Ohm");
+    // At start the tabs hold the focus and every group is on black.
+    QTest::newRow("giallo viola rosso")
+        << "Tab Right Right Right Right Tab Down Right Right Tab Right Right" << QList<int>{4, 7, 2, 0, 0, 0, 0}
+        << "Valore 4,70 Kohm" << zero << "c132";
+    QTest::newRow("quattro strisce: giallo viola verde rosso")
+        << "Right Tab Right Right Right Right Tab Down Right Right Tab Down Tab Right Right"
+        << QList<int>{0, 0, 0, 4, 7, 5, 2} << zero << "Valore 47,50 Kohm" << "c242";
+    QTest::newRow("fine e inizio: bianco e nero") << "Tab End Tab End Tab End Home" << QList<int>{9, 9, 0, 0, 0, 0, 0}
+                                                  << "Valore 99,00 Ohm" << zero << "c130";
+    QTest::newRow("fine nel moltiplicatore a 4 colori")
+        << "Right Tab Right Tab Tab Tab End" << QList<int>{0, 0, 0, 1, 0, 0, 9} << zero
+        << "Valore 100000,00 Mohm" << "c249";
+    // Nothing beyond the ends of a row or past the two rows.
+    QTest::newRow("ai bordi non si va oltre")
+        << "Tab Left Up Right Right Right Right Right Right Down Down Left Left Left Left Left Left Up Up"
+        << QList<int>{0, 0, 0, 0, 0, 0, 0} << zero << zero << "c110";
+    QTest::newRow("giù e a destra fino al bianco")
+        << "Tab Down Right Right Right Right Right" << QList<int>{9, 0, 0, 0, 0, 0, 0} << "Valore 90,00 Ohm" << zero
+        << "c119";
+    // Space and Enter select the focused cell, which is already the marked one.
+    QTest::newRow("spazio e invio non cambiano nulla")
+        << "Tab Right Space Return Enter" << QList<int>{1, 0, 0, 0, 0, 0, 0} << "Valore 10,00 Ohm" << zero << "c111";
+    // Shift+Tab comes back to the group at its marked cell.
+    QTest::newRow("indietro al gruppo, sulla cella segnata")
+        << "Tab Right Right Right Tab Shift+Tab Down" << QList<int>{8, 0, 0, 0, 0, 0, 0} << "Valore 80,00 Ohm" << zero
+        << "c118";
+    // Modified arrows belong to nobody here: they change nothing.
+    QTest::newRow("frecce con modificatori") << "Tab Shift+Right Ctrl+Right Alt+Down" << QList<int>{0, 0, 0, 0, 0, 0, 0}
+                                             << zero << zero << "c110";
+}
+
+void ProveTastiera::camminoDaTastiera()
+{
+    QFETCH(QString, tasti);
+    QFETCH(QList<int>, segni);
+    QFETCH(QString, valore1);
+    QFETCH(QString, valore2);
+    QFETCH(QString, fuoco);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QCOMPARE(QApplication::focusWidget(), f.PageControl1->tabBar());
+    premi(&f, tasti);
+    QCOMPARE(prova::segni(f), segni);
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), valore1);
+    QCOMPARE(trova<QLabel>(&f, "lblvalore2")->text(), valore2);
+    QCOMPARE(nomeDelFuoco(), fuoco);
+}
+
+void ProveTastiera::ilClicNonPrendeIlFuoco()
+{
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QTabBar* linguette = f.PageControl1->tabBar();
+
+    // The tabs keep the focus when a cell is clicked.
+    prova::clic(trova(&f, "c113"));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 30,00 Ohm"));
+    QCOMPARE(QApplication::focusWidget(), linguette);
+
+    // With the focus on the second band, a click in the first band leaves it there.
+    premi(&f, QStringLiteral("Tab Tab"));
+    QCOMPARE(nomeDelFuoco(), QStringLiteral("c120"));
+    prova::clic(trova(&f, "c116"));
+    QCOMPARE(prova::segni(f), QList<int>({6, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(nomeDelFuoco(), QStringLiteral("c120"));
+
+    // A click that moves the mark of the focused band takes the focus along,
+    // and the arrows go on from there.
+    prova::clic(trova(&f, "c124"));
+    QCOMPARE(nomeDelFuoco(), QStringLiteral("c124"));
+    premi(&f, QStringLiteral("Down"));
+    QCOMPARE(prova::segni(f), QList<int>({6, 9, 0, 0, 0, 0, 0}));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 69,00 Ohm"));
+    QCOMPARE(nomeDelFuoco(), QStringLiteral("c129"));
+}
+
+void ProveTastiera::segnoDelFuoco()
+{
+    // Every cell of both pages, with and without the focus: the mark shows on
+    // every ground along the edges of the cell's uncovered part, leaves the
+    // "*" whole and changes no other pixel.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QTabBar* linguette = f.PageControl1->tabBar();
+    for (const volterna::GruppoColori& g : volterna::GruppiColori) {
+        prova::mostraPagina(f, g.pagina - 1);
+        for (int i = 0; i < 10; ++i) {
+            const QString nome = QStringLiteral("c%1%2").arg(g.numero).arg(i);
+            auto* cella = trova<QLabel>(&f, nome);
+            auto* scatola = cella->parentWidget();
+            prova::clic(cella);
+            linguette->setFocus(Qt::TabFocusReason);
+            const QImage senza = prova::vista(scatola);
+            cella->setFocus(Qt::TabFocusReason);
+            QVERIFY2(cella->hasFocus(), qPrintable(nome));
+            const QImage con = prova::vista(scatola);
+            linguette->setFocus(Qt::TabFocusReason);
+            QCOMPARE(prova::vista(scatola), senza);
+
+            // The part of the cell that the cells drawn over it (the next one
+            // in the row, the one below) leave uncovered.
+            QRegion scoperta(cella->geometry());
+            const QObjectList fratelli = scatola->children();
+            for (qsizetype k = fratelli.indexOf(cella) + 1; k < fratelli.size(); ++k)
+                if (auto* sopra = qobject_cast<QWidget*>(fratelli[k]))
+                    scoperta -= sopra->geometry();
+            QCOMPARE(scoperta.rectCount(), 1);
+            const QRect quadrato = scoperta.boundingRect();
+            const int larghezza = quadrato.width(), altezza = quadrato.height();
+            const QColor fondo = cella->palette().color(QPalette::Window);
+            const QColor segno = cella->palette().color(QPalette::WindowText);
+            QStringList difetti;
+            for (int y = 0; y < con.height(); ++y)
+                for (int x = 0; x < con.width(); ++x) {
+                    const QPoint p(x, y);
+                    const bool uguale = con.pixelColor(p) == senza.pixelColor(p);
+                    if (!quadrato.contains(p)) {
+                        if (!uguale)
+                            difetti << QStringLiteral("fuori (%1,%2)").arg(x).arg(y);
+                        continue;
+                    }
+                    const bool bordo = !quadrato.adjusted(2, 2, -2, -2).contains(p);
+                    if (!bordo && !uguale)
+                        difetti << QStringLiteral("dentro (%1,%2)").arg(x).arg(y);
+                    // The "*" stays whole where it covers the ring (its
+                    // antialiased edge may blend a little differently).
+                    if (senza.pixelColor(p) == segno && distanza(con.pixelColor(p), segno) > 48)
+                        difetti << QStringLiteral("segno coperto (%1,%2)").arg(x).arg(y);
+                }
+            // Along each side, one of the two rings stands out strongly from
+            // the ground, except where the "*" lies over it.
+            const QPoint o = quadrato.topLeft();
+            const struct {
+                const char* nome;
+                QPoint esterno, interno, passoLungo;
+                int lunghezza;
+            } lati[] = {{"sopra", {0, 0}, {0, 1}, {1, 0}, larghezza},
+                        {"sotto", {0, altezza - 1}, {0, altezza - 2}, {1, 0}, larghezza},
+                        {"sinistra", {0, 0}, {1, 0}, {0, 1}, altezza},
+                        {"destra", {larghezza - 1, 0}, {larghezza - 2, 0}, {0, 1}, altezza}};
+            for (const auto& lato : lati) {
+                int visibili = 0;
+                for (int k = 2; k < lato.lunghezza - 2; ++k) {
+                    const QPoint fuori = o + lato.esterno + lato.passoLungo * k;
+                    const QPoint dentro = o + lato.interno + lato.passoLungo * k;
+                    visibili +=
+                        std::max(distanza(con.pixelColor(fuori), fondo), distanza(con.pixelColor(dentro), fondo)) >= 300;
+                }
+                if (visibili < (lato.lunghezza - 4) / 2)
+                    difetti << QStringLiteral("%1: %2 pixel visibili").arg(QLatin1String(lato.nome)).arg(visibili);
+            }
+            QVERIFY2(difetti.isEmpty(), qPrintable(nome + QStringLiteral(": ") + difetti.mid(0, 8).join(QStringLiteral("; "))));
+        }
+    }
+}
+
+void ProveTastiera::f1ApreLeInformazioni_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QString>("fuoco");
+    QTest::newRow("dalle linguette") << 0 << "" << "";
+    QTest::newRow("da una striscia") << 0 << "Tab Tab Right" << "c121";
+    QTest::newRow("da un campo della legge di Ohm") << 2 << "Tab Tab" << "amperetext";
+}
+
+void ProveTastiera::f1ApreLeInformazioni()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, tasti);
+    QFETCH(QString, fuoco);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    TForm2& d = finestre.f2();
+    prova::mostraPagina(f, pagina);
+    premi(&f, tasti);
+    QWidget* primaDelBox = QApplication::focusWidget();
+    if (!fuoco.isEmpty())
+        QCOMPARE(nomeDelFuoco(), fuoco);
+    const QList<int> segniPrima = prova::segni(f);
+
+    bool attiva = false, apertaDopoEsc = false, chiusaDopoInvio = false;
+    QVERIFY(prova::dentroModale(&d, [&] { prova::tasto(&f, Qt::Key_F1); }, [&] {
+        attiva = QTest::qWaitForWindowActive(&d);
+        prova::tasto(&d, Qt::Key_Escape);
+        apertaDopoEsc = d.isVisible();
+        prova::tasto(&d, Qt::Key_Return);
+        chiusaDopoInvio = !d.isVisible();
+    }));
+    QVERIFY(attiva);
+    QVERIFY(apertaDopoEsc);
+    QVERIFY(chiusaDopoInvio);
+    // Back in the main window, where it was.
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTRY_COMPARE(QApplication::focusWidget(), primaDelBox);
+    QCOMPARE(prova::segni(f), segniPrima);
+    QCOMPARE(f.esecuzioniFormActivate(), 1);
+}
+
+void ProveTastiera::copiaValore_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QString>("appunti");
+
+    QTest::newRow("ctrl+c dalle linguette")
+        << 0 << "Tab Right Right Right Right Tab Down Right Right Tab Right Right Shift+Tab Shift+Tab Shift+Tab Ctrl+C"
+        << false << "4,70 Kohm";
+    QTest::newRow("ctrl+c da una striscia a 4 colori")
+        << 1 << "Tab Right Right Right Right Tab Down Right Right Tab Down Tab Right Right Ctrl+C" << false
+        << "47,50 Kohm";
+    QTest::newRow("ctrl+c con i valori iniziali") << 1 << "Ctrl+C" << false << "0,00 Ohm";
+    QTest::newRow("menu del valore a 3 colori") << 0 << "Tab End Tab Down Tab Right Right Right Right Right" << true
+                                                << "950,00 Kohm";
+    QTest::newRow("menu del valore a 4 colori") << 1 << "Tab Right Tab Tab Tab Right Right" << true << "10,00 Kohm";
+    // In an Ohm's law field Ctrl+C copies the field's selection.
+    QTest::newRow("ctrl+c in un campo") << 2 << "Tab 1 2 , 5 Shift+Home Ctrl+C" << false << "12,5";
+    // The Ohm's law page has no value to copy.
+    QTest::newRow("ctrl+c sulla pagina della legge di Ohm") << 2 << "Ctrl+C" << false << "(prima)";
+}
+
+void ProveTastiera::copiaValore()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, tasti);
+    QFETCH(bool, menu);
+    QFETCH(QString, appunti);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QApplication::clipboard()->setText(QStringLiteral("(prima)"));
+    prova::mostraPagina(f, pagina);
+    premi(&f, tasti);
+    if (menu) {
+        auto* etichetta = trova<QLabel>(&f, QStringLiteral("lblvalore%1").arg(pagina + 1));
+        QStringList voci;
+        const bool aperto = dentroMenu(
+            [&] {
+                // A right click on the value, as the window system brings it.
+                QWidget* finestra = etichetta->window();
+                const QPoint punto = etichetta->mapTo(finestra, QPoint(etichetta->width() - 40, 15));
+                QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, Qt::NoModifier, punto);
+            },
+            [&](QMenu* m) {
+                for (const QAction* a : m->actions())
+                    voci << a->text();
+                if (!m->actions().isEmpty())
+                    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(m->actions().first()).center());
+            });
+        QVERIFY(aperto);
+        QCOMPARE(voci, QStringList{QStringLiteral("Copia valore")});
+    }
+    QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+}
+
+int main(int argc, char** argv)
+{
+    ProveTastiera prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_tastiera.moc"
