@@ -119,6 +119,25 @@ bool dentroModale(QWidget* finestra, const std::function<void()>& innesco, const
     return eseguita;
 }
 
+bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
+{
+    bool eseguita = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (eseguita || !box || !box->isVisible())
+            return;
+        eseguita = true;
+        azione(box);
+        if (box->isVisible())
+            box->done(QMessageBox::Ok);
+    });
+    sonda.start(10);
+    innesco();
+    sonda.stop();
+    return eseguita;
+}
+
 QImage vista(QWidget* w)
 {
     QWidget* finestra = w->window();

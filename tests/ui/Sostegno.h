@@ -110,6 +110,10 @@ private:
 bool dentroModale(QWidget* finestra, const std::function<void()>& innesco,
                   const std::function<void()>& azione);
 
+// Runs `azione` inside the first message box that `innesco` opens, then
+// closes the box; returns false if none opened.
+bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione);
+
 // What the window shows in the rectangle of `w` (siblings drawn over it
 // included), in the coordinates of `w`.
 QImage vista(QWidget* w);

@@ -394,30 +394,6 @@ void ProveAccessibilita::fuocoDaTastiera()
     QVERIFY(nuovoValore > selezionata);
 }
 
-namespace {
-
-// Runs `azione` inside the first message box that `innesco` opens, then
-// closes the box; returns false if none opened.
-bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
-{
-    bool eseguita = false;
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (eseguita || !box || !box->isVisible())
-            return;
-        eseguita = true;
-        azione(box);
-        if (box->isVisible())
-            box->done(QMessageBox::Ok);
-    });
-    sonda.start(10);
-    innesco();
-    sonda.stop();
-    return eseguita;
-}
-
-}  // namespace
 
 void ProveAccessibilita::nessunaAzioneSottoUnBox_data()
 {
@@ -496,7 +472,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
                                     [&] { dentro(&finestre.f2()); }));
     } else {
         prova::mostraPagina(f, 2);
-        QVERIFY(dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
+        QVERIFY(prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
             QCOMPARE(m->windowTitle(), box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!")
                                                                       : QStringLiteral("Volterna"));
             dentro(m);

@@ -113,27 +113,6 @@ void controllaCentrata(QWidget* finestra)
                             .arg(scarto.y())));
 }
 
-// Runs `azione` inside the modal loop of the first message box that opens
-// while `innesco` runs, then closes the box. False if none opened.
-bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
-{
-    bool eseguita = false;
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (eseguita || !box || !box->isVisible())
-            return;
-        eseguita = true;
-        azione(box);
-        if (box->isVisible())
-            box->close();
-    });
-    sonda.start(10);
-    innesco();
-    sonda.stop();
-    return eseguita;
-}
-
 }  // namespace
 
 class ProveScrivania : public QObject {
@@ -275,7 +254,7 @@ void ProveScrivania::boxSopraEFuocoIndietro()
     prova::digita(campi.volt, QStringLiteral("12"));
     campi.ohm->setText(QStringLiteral("abc"));
     QString testo;
-    QVERIFY(dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* box) {
+    QVERIFY(prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* box) {
         testo = box->text();
         controllaSopra(box, box->buttons().value(0));
     }));
