@@ -19,9 +19,9 @@ public:
 };
 
 // The typed-character filter shared by the three fields: returns the character
-// to insert, or 0 to insert nothing. Digits and backspace pass, "." and ","
-// both become the regional decimal separator (so either key types a fraction
-// the field can read), everything else is dropped.
+// to insert, or 0 to insert nothing. Digits and backspace pass; ".", "," and
+// the regional decimal separator itself all become that separator (so either
+// key types a fraction the field can read); everything else is dropped.
 char32_t filtraCarattere(char32_t digitato, char32_t separatoreDecimale);
 
 // Reads decimal text (spaces, sign, digits, separator, exponent, spaces) into an

@@ -18,14 +18,6 @@ BandaColori::BandaColori(const std::array<CellaColore*, 10>& celle) : QObject(ce
     aggiornaFermata();
 }
 
-CellaColore* BandaColori::cellaSegnata() const
-{
-    for (CellaColore* cella : celle_)
-        if (cella->selezionata())
-            return cella;
-    return nullptr;
-}
-
 void BandaColori::aggiornaFermata()
 {
     for (CellaColore* cella : celle_)

@@ -31,9 +31,6 @@ public:
     // The ten cells of one group, in colour order; the band is their parent's child.
     explicit BandaColori(const std::array<CellaColore*, 10>& celle);
 
-    // The cell that takes the focus: the marked one, nullptr while none is.
-    CellaColore* cellaSegnata() const;
-
     // Lays the Tab chain: `prima`, each band in the order given, then `dopo`.
     static void mettiInCatena(QWidget* prima, std::span<BandaColori* const> bande, QWidget* dopo);
 

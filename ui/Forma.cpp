@@ -7,17 +7,6 @@
 
 namespace volterna {
 
-namespace {
-
-// A 45-degree stretch of the outline of a rounded corner: `angolo` is the
-// corner's ellipse, `inizio` and `ampiezza` in degrees (counter-clockwise).
-void arcoAngolo(QPainter& p, const QRectF& angolo, int inizio, int ampiezza)
-{
-    p.drawArc(angolo, inizio * 16, ampiezza * 16);
-}
-
-}  // namespace
-
 Forma::Forma(Tipo tipo, const QColor& riempimento, QWidget* genitore)
     : QFrame(genitore), tipo_(tipo), riempimento_(riempimento)
 {
@@ -53,50 +42,40 @@ void Forma::paintEvent(QPaintEvent*)
         p.fillPath(sagoma, riempimento_);
     }
 
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    // Each edge as a strip, then (on a rounded body) the two 45-degree arcs
+    // of the corners it has just reached, in the order the style draws them.
     const qreal s = arrotondato ? r : 0;
-    p.drawRect(QRectF(s, a - 1, l - 2 * s, 1));  // bottom
-    if (arrotondato) {
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
-        p.setBrush(Qt::NoBrush);
-    }
     const qreal d = 2 * s - 1;  // a corner ellipse's diameter, through the middle of the outline
     const QRectF altoSinistra(0.5, 0.5, d, d);
     const QRectF altoDestra(l - 2 * s + 0.5, 0.5, d, d);
     const QRectF bassoSinistra(0.5, a - 2 * s + 0.5, d, d);
     const QRectF bassoDestra(l - 2 * s + 0.5, a - 2 * s + 0.5, d, d);
-    if (arrotondato) {
-        arcoAngolo(p, bassoSinistra, 270, -45);
-        arcoAngolo(p, bassoDestra, 270, 45);
+    struct Arco {
+        QRectF angolo;
+        int inizio, ampiezza;  // degrees, counter-clockwise
+    };
+    struct Lato {
+        QRectF striscia;
+        Arco archi[2];
+    };
+    const Lato lati[] = {
+        {QRectF(s, a - 1, l - 2 * s, 1), {{bassoSinistra, 270, -45}, {bassoDestra, 270, 45}}},
+        {QRectF(l - 1, s, 1, a - 2 * s), {{altoDestra, 45, -45}, {bassoDestra, 315, 45}}},
+        {QRectF(0, s, 1, a - 2 * s), {{altoSinistra, 135, 45}, {bassoSinistra, 180, 45}}},
+        {QRectF(s, 0, l - 2 * s, 1), {{altoSinistra, 135, -45}, {altoDestra, 45, 45}}},
+    };
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen tratto(Qt::black, 1, Qt::SolidLine, Qt::SquareCap);
+    for (const Lato& lato : lati) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-    }
-    p.drawRect(QRectF(l - 1, s, 1, a - 2 * s));  // right
-    if (arrotondato) {
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+        p.drawRect(lato.striscia);
+        if (!arrotondato)
+            continue;
+        p.setPen(tratto);
         p.setBrush(Qt::NoBrush);
-        arcoAngolo(p, altoDestra, 45, -45);
-        arcoAngolo(p, bassoDestra, 315, 45);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-    }
-    p.drawRect(QRectF(0, s, 1, a - 2 * s));  // left
-    if (arrotondato) {
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
-        p.setBrush(Qt::NoBrush);
-        arcoAngolo(p, altoSinistra, 135, 45);
-        arcoAngolo(p, bassoSinistra, 180, 45);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-    }
-    p.drawRect(QRectF(s, 0, l - 2 * s, 1));  // top
-    if (arrotondato) {
-        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
-        p.setBrush(Qt::NoBrush);
-        arcoAngolo(p, altoSinistra, 135, -45);
-        arcoAngolo(p, altoDestra, 45, 45);
+        for (const Arco& arco : lato.archi)
+            p.drawArc(arco.angolo, arco.inizio * 16, arco.ampiezza * 16);
     }
 }
 

@@ -85,8 +85,10 @@ protected:
 private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
-    void creaPagina1();
-    void creaPagina2();
+    // `fondoValore` fills the page's value label: the colour of the tab frame
+    // behind it, or invalid for a label left unfilled.
+    void creaPagina1(const QColor& fondoValore);
+    void creaPagina2(const QColor& fondoValore);
     void creaPagina3();
     void creaCelle();
     // The controls' events to their handlers.

@@ -159,8 +159,9 @@ void TForm1::disponiControlli()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     volterna::impostaSchedePagine(PageControl1);
     PageControl1->setGeometry(8, 32, 521, 321);
-    creaPagina1();
-    creaPagina2();
+    const QColor fondoValori = volterna::coloreInternoSchede(PageControl1);
+    creaPagina1(fondoValori);
+    creaPagina2(fondoValori);
     creaPagina3();
     creaCelle();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -181,13 +182,13 @@ void TForm1::disponiControlli()
     setTabOrder(Button4, Button1);
 }
 
-void TForm1::creaPagina1()
+void TForm1::creaPagina1(const QColor& fondoValore)
 {
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     PageControl1->addTab(TabSheet1, QStringLiteral("Resistenza a 3 colori"));
 
-    lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1", volterna::coloreInternoSchede(PageControl1));
+    lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1", fondoValore);
     Shape1 = forma(TabSheet1, "Shape1", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(144, 16, 177, 49));
     Shape1->setAccessibleName(QStringLiteral("Resistore"));
     Shape2 = striscia(TabSheet1, "Shape2", 168, colori::rosso, "Prima striscia di colore");
@@ -200,16 +201,14 @@ void TForm1::creaPagina1()
     GroupBox3 = scatola(TabSheet1, "GroupBox3", volterna::GruppiColori[2].titolo, QRect(320, 104, 137, 81));
 }
 
-void TForm1::creaPagina2()
+void TForm1::creaPagina2(const QColor& fondoValore)
 {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Resistenza a 4 colori"));
 
     lbltolleranza2 = etichettaTolleranza(TabSheet2, "lbltolleranza2", QRect(368, 16, 121, 65));
-    lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2",
-                                     lblvalore1->autoFillBackground() ? lblvalore1->palette().color(QPalette::Window)
-                                                                      : QColor());
+    lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2", fondoValore);
     Shape10 = forma(TabSheet2, "Shape10", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(152, 16, 177, 49));
     Shape10->setAccessibleName(QStringLiteral("Resistore"));
     Shape6 = striscia(TabSheet2, "Shape6", 160, colori::rosso, "Prima striscia di colore");
