@@ -12,6 +12,7 @@
 #include "Accessibilita.h"
 #include "Applicazione.h"
 #include "Aspetto.h"
+#include "Traduzioni.h"
 
 // The program's resources: the icon, and the help picture of the main
 // window (outside any namespace, as Qt asks).
@@ -51,6 +52,7 @@ void preparaApplicazione(Applicazione& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     app.impostaTitolo(QStringLiteral("Volterna"));
     caricaRisorse();
+    installaTraduzioneQt(app);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
     preparaAspetto();
     installaAccessibilita();

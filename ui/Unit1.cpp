@@ -44,7 +44,6 @@ TForm1::TForm1(QWidget* genitore)
     disponiControlli();
     collegaEventi();
     separatori_ = volterna::separatoriDiSistema();
-    volterna::centraSulloSchermo(this);
 }
 
 TForm1::~TForm1()

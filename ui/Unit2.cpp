@@ -11,7 +11,6 @@ TForm2::TForm2(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Frameless
 {
     disponiControlli();
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    volterna::centraSulloSchermo(this);
 }
 
 TForm2::~TForm2()
