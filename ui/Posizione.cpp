@@ -40,9 +40,13 @@ Posto colloca(QWidget* finestra, const QMargins& cornice)
         return {finestra->frameGeometry().topLeft(), finestra->geometry().topLeft()};
     QRect r(QPoint(0, 0), finestra->size().grownBy(cornice));
     r.moveCenter(schermo->availableGeometry().center());
-    // move() places the frame's top-left corner (the client area's before the
-    // window manager has framed it, when the two are the same).
-    finestra->move(r.topLeft());
+    // The frame's top-left corner, asked as such of the window system (so
+    // that a window manager yet to frame the window puts its frame's corner
+    // there, not the client area's).
+    if (QWindow* w = finestra->windowHandle())
+        w->setFramePosition(r.topLeft());
+    else
+        finestra->move(r.topLeft());
     return {r.topLeft(), r.topLeft() + QPoint(cornice.left(), cornice.top())};
 }
 

@@ -189,7 +189,7 @@ void ProveColori::boxInformazioni()
     QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&f, "Image1")); }, [&] { box = d.grab().toImage(); }));
     // The ground is the desktop's button shadow; the aqua text, the navy
     // band and the fuchsia frame stay.
-    QCOMPARE(nomeColore(box.pixel(20, 100)), schema_.ombraPulsanti.name());
+    QCOMPARE(nomeColore(box.pixel(20, 120)), schema_.ombraPulsanti.name());
     const TestoVisto credito = leggi(box.copy(trova(&d, "Label1")->geometry().adjusted(10, 0, -10, 0)));
     QCOMPARE(nomeColore(credito.testo), QStringLiteral("#00ffff"));
     QCOMPARE(nomeColore(box.pixel(20, 85)), QStringLiteral("#000080"));
