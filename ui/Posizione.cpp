@@ -40,9 +40,10 @@ Posto colloca(QWidget* finestra, const QMargins& cornice)
         return {finestra->frameGeometry().topLeft(), finestra->geometry().topLeft()};
     QRect r(QPoint(0, 0), finestra->size().grownBy(cornice));
     r.moveCenter(schermo->availableGeometry().center());
-    // The frame's top-left corner, asked as such of the window system (so
-    // that a window manager yet to frame the window puts its frame's corner
-    // there, not the client area's).
+    // The frame's top-left corner, asked as such of the window system, so
+    // that a window manager puts its frame's corner there (not the client
+    // area's) and says where the client area went. Before the window exists
+    // in the window system, move() asks for the frame's corner.
     if (QWindow* w = finestra->windowHandle())
         w->setFramePosition(r.topLeft());
     else
@@ -62,14 +63,22 @@ public:
         : QObject(finestra), finestra_(finestra), usata_(usata), posti_{posto}
     {
         setObjectName(nome());
-        finestra->windowHandle()->installEventFilter(this);
+        if (!osservaFinestra())
+            finestra->installEventFilter(this);
     }
 
     static QString nome() { return QStringLiteral("centratura"); }
 
-    bool eventFilter(QObject*, QEvent* evento) override
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         const QEvent::Type tipo = evento->type();
+        // A window placed before it existed in the window system: watched
+        // from the moment it does.
+        if (oggetto == finestra_) {
+            if (tipo == QEvent::Show && osservaFinestra())
+                finestra_->removeEventFilter(this);
+            return false;
+        }
         // Decided once the window system's events of the moment have all
         // been handled: a move the user made while the program was busy
         // comes after the framing that it follows.
@@ -81,6 +90,14 @@ public:
     }
 
 private:
+    bool osservaFinestra()
+    {
+        QWindow* w = finestra_->windowHandle();
+        if (w)
+            w->installEventFilter(this);
+        return w;
+    }
+
     bool alPostoDelProgramma() const
     {
         const QPoint cornice = finestra_->frameGeometry().topLeft();
@@ -122,8 +139,7 @@ void centraSulloSchermo(QWidget* finestra)
     delete finestra->findChild<QObject*>(Centratura::nome(), Qt::FindDirectChildrenOnly);
     const QMargins cornice = corniceAttuale(finestra);
     const Posto posto = colloca(finestra, cornice);
-    if (finestra->windowHandle())
-        new Centratura(finestra, cornice, posto);
+    new Centratura(finestra, cornice, posto);
 }
 
 bool chiediAttivazione(QWidget* finestra)

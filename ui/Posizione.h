@@ -6,7 +6,9 @@ class QWidget;
 namespace volterna {
 
 // Moves a top-level window so that it is centred on its screen, frame
-// included; call it as the window is shown. A window manager frames a window
+// included; call it as the window is about to be shown (before
+// QWidget::setVisible(true): a window placed before it exists in the window
+// system has its frame put there by the window manager). A window manager frames a window
 // only once it is shown, and may say late what frame it drew: while the
 // window stays where the program put it, it is centred again with each frame
 // the window manager reports; once the user or the window manager has moved

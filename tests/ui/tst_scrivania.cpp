@@ -99,6 +99,25 @@ StatoX statoX(WId id)
             QPoint(numero("Absolute upper-left X"), numero("Absolute upper-left Y"))};
 }
 
+// Waits, handling no event of this program (as a busy program would not),
+// until the window manager has framed the window `id`: where the X server
+// has it, and the frame's extents (left, right, top, bottom).
+struct Incorniciata {
+    StatoX stato;
+    QStringList estensioni;
+};
+
+Incorniciata attendiCornice(WId id)
+{
+    Incorniciata c;
+    for (int prova = 0; prova < 100 && (!c.stato.visibile || c.estensioni.size() != 4); ++prova) {
+        QThread::msleep(50);
+        c.stato = statoX(id);
+        c.estensioni = valori(xprop(id, QStringLiteral("_NET_FRAME_EXTENTS")));
+    }
+    return c;
+}
+
 // The window the window manager has made active.
 WId attivaSecondoIlGestore()
 {
@@ -157,6 +176,7 @@ private slots:
     void centrate();
     void boxSopraEFuocoIndietro();
     void riduzioneSenzaIngrandimento();
+    void centrataDopoUnAvvioLento();
     void spostataDuranteUnAvvioLento();
 };
 
@@ -333,6 +353,22 @@ void ProveScrivania::riduzioneSenzaIngrandimento()
     QCOMPARE(f.size(), QSize(537, 361));
 }
 
+void ProveScrivania::centrataDopoUnAvvioLento()
+{
+    if (gestoreFinestre().isEmpty())
+        QSKIP("without a window manager there is no frame to wait for");
+    volterna::Finestre finestre;
+    TForm1& f = finestre.principale();
+    f.show();
+    // A slow start: the window manager has framed the window, and said so,
+    // before the program handles its first event.
+    const Incorniciata prima = attendiCornice(f.winId());
+    QVERIFY2(prima.stato.visibile && prima.estensioni.size() == 4, "the window manager did not frame the window");
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    attendiCentrata(&f);
+    controllaCentrata(&f);
+}
+
 void ProveScrivania::spostataDuranteUnAvvioLento()
 {
     if (gestoreFinestre().isEmpty())
@@ -346,15 +382,9 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
 
     // A slow start: the program handles no event while the window manager
     // frames the window and the user drags it by its title bar.
-    StatoX prima;
-    QStringList estensioni;
-    for (int prova = 0; prova < 100 && (!prima.visibile || estensioni.size() != 4); ++prova) {
-        QThread::msleep(50);
-        prima = statoX(id);
-        estensioni = valori(xprop(id, QStringLiteral("_NET_FRAME_EXTENTS")));
-    }
-    QVERIFY2(prima.visibile && estensioni.size() == 4, "the window manager did not frame the window");
-    const QPoint titolo = prima.cliente + QPoint(f.width() / 2, -estensioni[2].toInt() / 2);
+    const Incorniciata prima = attendiCornice(id);
+    QVERIFY2(prima.stato.visibile && prima.estensioni.size() == 4, "the window manager did not frame the window");
+    const QPoint titolo = prima.stato.cliente + QPoint(f.width() / 2, -prima.estensioni[2].toInt() / 2);
     const QPoint spostamento(-150, -100);
     QStringList trascina{QStringLiteral("mousemove"), QString::number(titolo.x()), QString::number(titolo.y()),
                          QStringLiteral("mousedown"), QStringLiteral("1")};
@@ -365,7 +395,7 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     }
     trascina << QStringLiteral("mouseup") << QStringLiteral("1");
     esegui(QStringLiteral("xdotool"), trascina);
-    const QPoint voluto = prima.cliente + spostamento;
+    const QPoint voluto = prima.stato.cliente + spostamento;
     StatoX dopo = statoX(id);
     for (int prova = 0; prova < 60 && dopo.cliente != voluto; ++prova) {
         QThread::msleep(50);
