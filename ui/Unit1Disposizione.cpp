@@ -296,7 +296,6 @@ void TForm1::disponiControlli()
     setTabOrder(Button4, Button1);
 }
 
-
 // A colour-code page from its description: the value label, the legend, the
 // resistor, and a box of ten colour cells for each of its band groups.
 void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fondoValore)

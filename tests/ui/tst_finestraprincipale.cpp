@@ -452,9 +452,10 @@ void ProveFinestraPrincipale::figuraDiAiutoSuUnAltroSchermo()
         QCOMPARE(figura.devicePixelRatio(), schermo->devicePixelRatio());
         QCOMPARE(figura.size(), QSize(lato, lato));
         // Sharp blocks, as the source scaled straight to the device pixels.
-        QCOMPARE(figura.toImage().convertToFormat(QImage::Format_RGB32),
-                 sorgente.scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                     .convertToFormat(QImage::Format_RGB32));
+        QImage attesa = sorgente.scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+        attesa.setDevicePixelRatio(schermo->devicePixelRatio());
+        QCOMPARE(figura.toImage().convertToFormat(QImage::Format_RGB32), attesa);
     }
 }
 
