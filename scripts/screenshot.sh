@@ -8,7 +8,8 @@
 # through qt6ct).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh" --test
+# Needs what test.sh installs (Xvfb, the Italian regional settings).
+"$root/scripts/build.sh"
 out="$root/docs/screenshots"
 mkdir -p "$out"
 LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb \
