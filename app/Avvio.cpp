@@ -49,7 +49,7 @@ void lasciaQuietareWayland()
 
 }  // namespace
 
-void preparaApplicazione(Applicazione&)
+void preparaApplicazione(Applicazione& app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
