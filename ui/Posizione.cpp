@@ -42,9 +42,11 @@ Posto colloca(QWidget* finestra, const QMargins& cornice)
     r.moveCenter(schermo->availableGeometry().center());
     // The frame's top-left corner, asked as such of the window system, so
     // that a window manager puts its frame's corner there (not the client
-    // area's) and says where the client area went. Before the window exists
-    // in the window system, move() asks for the frame's corner.
-    if (QWindow* w = finestra->windowHandle())
+    // area's) and says where the client area went. Until the window is on
+    // the screen, the widget's own move() does it: the widget hands its
+    // place to the window system as it shows it.
+    QWindow* w = finestra->windowHandle();
+    if (w && w->isVisible())
         w->setFramePosition(r.topLeft());
     else
         finestra->move(r.topLeft());
@@ -73,10 +75,13 @@ public:
     {
         const QEvent::Type tipo = evento->type();
         // A window placed before it existed in the window system: watched
-        // from the moment it does.
+        // from the moment it does, and centred at once with the frame the
+        // platform knows of then (one that draws its own frames knows it).
         if (oggetto == finestra_) {
-            if (tipo == QEvent::Show && osservaFinestra())
+            if (tipo == QEvent::Show && osservaFinestra()) {
                 finestra_->removeEventFilter(this);
+                verifica();
+            }
             return false;
         }
         // Decided once the window system's events of the moment have all
