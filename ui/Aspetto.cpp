@@ -51,11 +51,18 @@ void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
     widget->setPalette(p);
 }
 
-void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo)
+void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo,
+                 const QColor& fondoProprio)
 {
-    if (coloriDesktop && !leggibile(colore, fondo))
+    if (coloriDesktop && !leggibile(colore, fondo)
+        && rapportoContrasto(colore, fondo) < rapportoContrasto(colore, fondoProprio))
         return;
     colora(widget, ruolo, colore);
+}
+
+QColor coloreProprio(QPalette::ColorRole ruolo)
+{
+    return QApplication::style()->standardPalette().color(QPalette::Active, ruolo);
 }
 
 QImage leggiImmagine(const QString& percorso, const char* formato)

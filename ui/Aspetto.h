@@ -46,9 +46,17 @@ void colora(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colo
 
 // Gives a text of the widget its fixed colour, as colora() does; but where the
 // desktop gives colours of its own and the fixed colour would read at less
-// than 4.5:1 against `fondo` (a ground that follows the desktop), the text
-// keeps the desktop's own text colour instead.
-void coloraTesto(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo);
+// than 4.5:1 against `fondo` (a ground that follows the desktop), and worse
+// than against `fondoProprio` (its ground in the program's own look), the
+// text keeps the desktop's own text colour instead. A light desktop thus
+// keeps the red value and the blue fields as the program has them; a dark
+// one gets readable texts.
+void coloraTesto(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo,
+                 const QColor& fondoProprio);
+
+// The colour of a role in the program's own look, the one it has where the
+// desktop gives no colours.
+QColor coloreProprio(QPalette::ColorRole ruolo);
 
 // An image from the program's resources, read by Qt's own reader for
 // `formato` ("png", "bmp"). Image format plugins are not asked whether they

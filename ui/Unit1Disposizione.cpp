@@ -3,6 +3,7 @@
 // every text written after that, is in Unit1.cpp.
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +82,8 @@ QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fon
         colora(l, QPalette::Window, fondo);
         l->setAutoFillBackground(true);
     }
-    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, l->palette().color(QPalette::Window));
+    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, QApplication::palette().color(QPalette::Window),
+                          volterna::coloreProprio(QPalette::Window));
     auto* disposizione = new QVBoxLayout(pagina);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
@@ -125,7 +127,8 @@ QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
     c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
-    volterna::coloraTesto(c, QPalette::Text, colori::blu, c->palette().color(QPalette::Base));
+    volterna::coloraTesto(c, QPalette::Text, colori::blu, c->palette().color(QPalette::Base),
+                          volterna::coloreProprio(QPalette::Base));
     c->setText(QStringLiteral("0"));
     return c;
 }

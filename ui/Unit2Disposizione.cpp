@@ -42,7 +42,8 @@ void TForm2::disponiControlli()
     // The text wraps inside the fuchsia frame that is drawn over its ends.
     Label1->setContentsMargins(9, 0, 10, 0);
     Label1->setFont(volterna::caratterePredefinito(24));
-    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, palette().color(QPalette::Window));
+    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, palette().color(QPalette::Window),
+                          colori::ombraPulsante);
 
     Label2 = new QLabel(QString(), this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -1,9 +1,10 @@
 // The windows under a desktop colour scheme (qt6ct, with a scheme file of
 // tests/ui/colori/ named by VOLTERNA_SCHEMA): the window's ground, the
 // labels' text, the fields and the about box's ground follow the desktop; the
-// program's fixed colours stay; every text reads at 4.5:1 or more against
-// its ground, a fixed text colour giving way to the desktop's where it would
-// not.
+// program's fixed colours stay where they read at 4.5:1 or at least as well
+// as in the program's own look, and give way to the desktop's text colour
+// where they would not. A dark or high-contrast desktop thus has every text
+// at 4.5:1 or more; a light one keeps the red value and the blue fields.
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -24,6 +25,8 @@ struct Schema {
     QColor ombraPulsanti;   // Dark: the about box's ground
     QColor testoValore;     // red where it reads, else the desktop's WindowText
     QColor testoCampi;      // blue where it reads, else the desktop's Text
+    QColor testoCrediti;    // aqua where it reads, else the desktop's WindowText
+    double contrastoMinimo; // what every text reads at, at the least
 };
 
 QColor rgb(QRgb valore)
@@ -36,10 +39,19 @@ const QHash<QString, Schema>& schemi()
     static const QHash<QString, Schema> tabella{
         // Red reads at under 4.5:1 on dark grey, blue on near black.
         {QStringLiteral("scuro"),
-         {rgb(0x2d2d2d), rgb(0xe0e0e0), rgb(0x1a1a1a), rgb(0x1e1e1e), rgb(0xe0e0e0), rgb(0xf0f0f0)}},
+         {rgb(0x2d2d2d), rgb(0xe0e0e0), rgb(0x1a1a1a), rgb(0x1e1e1e), rgb(0xe0e0e0), rgb(0xf0f0f0), rgb(0x00ffff),
+          4.5}},
         // Red reads on black (5.3:1), blue does not (2.4:1).
         {QStringLiteral("contrasto"),
-         {rgb(0x000000), rgb(0xffffff), rgb(0x000000), rgb(0x000000), rgb(0xff0000), rgb(0xffffff)}},
+         {rgb(0x000000), rgb(0xffffff), rgb(0x000000), rgb(0x000000), rgb(0xff0000), rgb(0xffffff), rgb(0x00ffff),
+          4.5}},
+        // A light desktop with Windows' own colours: red reads on its light
+        // grey as on the program's own (about 3.5:1, as large text reads
+        // at 3:1), and stays; aqua reads worse on its lighter button shadow
+        // (2.1:1) than on the program's (3.2:1), and gives way.
+        {QStringLiteral("chiaro"),
+         {rgb(0xf0f0f0), rgb(0x000000), rgb(0xffffff), rgb(0xa0a0a0), rgb(0xff0000), rgb(0x0000ff), rgb(0x000000),
+          3.0}},
     };
     return tabella;
 }
@@ -187,11 +199,11 @@ void ProveColori::boxInformazioni()
     TForm2& d = finestre.f2();
     QImage box;
     QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&f, "Image1")); }, [&] { box = d.grab().toImage(); }));
-    // The ground is the desktop's button shadow; the aqua text, the navy
-    // band and the fuchsia frame stay.
+    // The ground is the desktop's button shadow; the navy band and the
+    // fuchsia frame stay.
     QCOMPARE(nomeColore(box.pixel(20, 120)), schema_.ombraPulsanti.name());
     const TestoVisto credito = leggi(box.copy(trova(&d, "Label1")->geometry().adjusted(10, 0, -10, 0)));
-    QCOMPARE(nomeColore(credito.testo), QStringLiteral("#00ffff"));
+    QCOMPARE(nomeColore(credito.testo), schema_.testoCrediti.name());
     QCOMPARE(nomeColore(box.pixel(20, 85)), QStringLiteral("#000080"));
     QCOMPARE(nomeColore(box.pixel(4, 4)), QStringLiteral("#ff00ff"));
 }
@@ -238,7 +250,7 @@ void ProveColori::contrastoDiOgniTesto()
     }
     QVERIFY2(visto.testo != visto.fondo, "no text seen");
     const double rapporto = contrasto(visto.testo, visto.fondo);
-    QVERIFY2(rapporto >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+    QVERIFY2(rapporto >= schema_.contrastoMinimo, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                              .arg(nomeColore(visto.testo), nomeColore(visto.fondo))
                                              .arg(rapporto, 0, 'f', 2)));
 }
