@@ -29,7 +29,7 @@ Campi inCampi(const CampiOhm& c)
 
 enum Operazione { Tensione, Corrente, Resistenza };
 
-void esegui(Operazione op, CampiOhm& campi, const AvvisoNonNumerico& avviso)
+void esegui(Operazione op, CampiOhm& campi, const MostraAvviso& avviso)
 {
     switch (op) {
     case Tensione: calcolaTensione(campi, kItaliano, avviso); break;
