@@ -107,6 +107,34 @@ void senzaNome(QAccessibleInterface* radice, QStringList& difetti)
         senzaNome(radice->child(i), difetti);
 }
 
+// Opens `box` over the main window and runs `dentro` in it: "informazioni"
+// from the help picture, over the 3-band page; "avviso" (volts that do not
+// read) and "rapporto" (an overflow) from "Calcola corrente risultante". The
+// fields are set so that each "Calcola" button would change something.
+// False when the box did not open, or not with its own title.
+bool dentroIlBox(prova::Finestre& finestre, const QString& box, const std::function<void(QWidget*)>& dentro)
+{
+    TForm1& f = finestre.f1();
+    const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"x5", "2", "4"}
+                              : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
+                                                                 : QStringList{"10", "2", "4"};
+    trova<QLineEdit>(&f, "volttext")->setText(campi[0]);
+    trova<QLineEdit>(&f, "amperetext")->setText(campi[1]);
+    trova<QLineEdit>(&f, "ohmtext")->setText(campi[2]);
+    if (box == QLatin1String("informazioni"))
+        return prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
+                                   [&] { dentro(&finestre.f2()); });
+    prova::mostraPagina(f, 2);
+    const QString titolo = box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!") : QStringLiteral("Volterna");
+    bool suo = false;
+    const bool aperto = prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
+        suo = m->windowTitle() == titolo;
+        if (suo)
+            dentro(m);
+    });
+    return aperto && suo;
+}
+
 }  // namespace
 
 class ProveAccessibilita : public QObject {
@@ -434,20 +462,12 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     auto* volt = trova<QLineEdit>(&f, "volttext");
     auto* ampere = trova<QLineEdit>(&f, "amperetext");
     auto* ohm = trova<QLineEdit>(&f, "ohmtext");
-    // Fields where each button would change something: the warning box comes
-    // from an empty field, the error report from an overflow.
-    const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"", "2", "4"}
-                              : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
-                                                                 : QStringList{"10", "2", "4"};
-    volt->setText(campi[0]);
-    ampere->setText(campi[1]);
-    ohm->setText(campi[2]);
     const auto stato = [&] {
         return QStringList{volt->text(), ampere->text(), ohm->text(), trova<QLabel>(&f, "lblvalore1")->text(),
                            trova<QLabel>(&f, "lblvalore2")->text()};
     };
-    const QStringList prima = stato();
-    const QList<int> segniPrima = prova::segni(f);
+    QStringList prima;
+    QList<int> segniPrima;
     QTest::failOnWarning("QDialog::exec: Recursive call detected");
 
     bool aperto = false, resta = false, informazioniAperte = false;
@@ -455,6 +475,8 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     QList<int> segniDurante;
     const auto dentro = [&](QWidget* modale) {
         aperto = true;
+        prima = stato();
+        segniPrima = prova::segni(f);
         // Should the press open the about box over the box, it is noted and
         // closed again, so that the test fails instead of waiting for ever.
         QTimer guardia;
@@ -475,17 +497,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
         durante = stato();
         segniDurante = prova::segni(f);
     };
-    if (box == QLatin1String("informazioni")) {
-        QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
-                                    [&] { dentro(&finestre.f2()); }));
-    } else {
-        prova::mostraPagina(f, 2);
-        QVERIFY(prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
-            QCOMPARE(m->windowTitle(), box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!")
-                                                                      : QStringLiteral("Volterna"));
-            dentro(m);
-        }));
-    }
+    QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(aperto);
     QVERIFY(resta);
     QVERIFY(!informazioniAperte);
@@ -546,14 +558,6 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
     auto* volt = trova<QLineEdit>(&f, "volttext");
     auto* ampere = trova<QLineEdit>(&f, "amperetext");
     auto* ohm = trova<QLineEdit>(&f, "ohmtext");
-    // The warning box comes from a field that does not read, the error report
-    // from an overflow; the about box opens over the 3-band page.
-    const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"x5", "2", "4"}
-                              : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
-                                                                 : QStringList{"0", "2", "4"};
-    volt->setText(campi[0]);
-    ampere->setText(campi[1]);
-    ohm->setText(campi[2]);
     const auto stato = [&] {
         return QStringList{QString::number(f.PageControl1->currentIndex()),
                            volt->text(),
@@ -599,17 +603,7 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = stato();
     };
-    if (box == QLatin1String("informazioni")) {
-        QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
-                                    [&] { dentro(&finestre.f2()); }));
-    } else {
-        prova::mostraPagina(f, 2);
-        QVERIFY(prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
-            QCOMPARE(m->windowTitle(), box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!")
-                                                                      : QStringLiteral("Volterna"));
-            dentro(m);
-        }));
-    }
+    QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(resta);
     QCOMPARE(durante, prima);
     QTest::qWait(150);
