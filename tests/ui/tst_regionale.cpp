@@ -1,7 +1,8 @@
 // The main window under the regional settings CTest runs it with (LC_ALL):
 // Italian, the plain C locale, US English, Swiss German and French. The value
 // labels and the Ohm's law results use that setting's separators, and a
-// fraction typed with either "." or "," reads as one everywhere.
+// fraction typed with either "." or "," reads as one everywhere. On Windows
+// the setting is the Windows user locale (Wine takes it from LC_ALL).
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -9,6 +10,11 @@
 
 #include <clocale>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include "SeparatoriRegionali.h"
 #include "Sostegno.h"
 
 using prova::trova;
@@ -25,6 +31,7 @@ struct Attese {
     QString migliaia;
 };
 
+#ifndef Q_OS_WIN
 const Attese kImpostazioni[] = {
     {"it_IT.UTF-8", "it_IT", QStringLiteral(","), QStringLiteral(".")},
     {"C", "C", QStringLiteral("."), QStringLiteral(",")},
@@ -32,6 +39,18 @@ const Attese kImpostazioni[] = {
     {"de_CH.UTF-8", "de_CH", QStringLiteral("."), QString(QChar(0x2019))},
     {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(QChar(0x202F))},
 };
+#else
+// What Windows' own locale data gives, as Wine 8 has it: the plain C setting
+// is US English there, and French groups with a no-break space (U+00A0;
+// Windows 10 and 11 give the narrow one, U+202F, as glibc does).
+const Attese kImpostazioni[] = {
+    {"it_IT.UTF-8", "it_IT", QStringLiteral(","), QStringLiteral(".")},
+    {"C", "en_US", QStringLiteral("."), QStringLiteral(",")},
+    {"en_US.UTF-8", "en_US", QStringLiteral("."), QStringLiteral(",")},
+    {"de_CH.UTF-8", "de_CH", QStringLiteral("."), QString(QChar(0x2019))},
+    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(QChar(0x00A0))},
+};
+#endif
 
 const Attese* attese()
 {
@@ -56,6 +75,7 @@ class ProveRegionali : public QObject {
 
 private slots:
     void initTestCase();
+    void separatoriDiWindows();
     void etichetteValore();
     void leggeOhmRaggruppata();
     void frazioniDigitate_data();
@@ -67,13 +87,36 @@ void ProveRegionali::initTestCase()
     const Attese* a = attese();
     QVERIFY2(a, "LC_ALL names none of the settings this test knows");
     QCOMPARE(QLocale::system().name(), QString::fromLatin1(a->nomeQt));
+#ifndef Q_OS_WIN
     // The C library accepted the setting too: the machine has it generated.
     const char* libreriaC = std::setlocale(LC_NUMERIC, nullptr);
     QVERIFY(libreriaC);
     if (QByteArray(a->lcAll) != "C")
         QCOMPARE(QByteArray(libreriaC), QByteArray(a->lcAll));
+#endif
     QCOMPARE(QLocale::system().decimalPoint(), a->decimale);
     QCOMPARE(QLocale::system().groupSeparator(), a->migliaia);
+}
+
+// The program's separators are those the Windows user locale reports.
+void ProveRegionali::separatoriDiWindows()
+{
+#ifdef Q_OS_WIN
+    auto leggi = [](LCTYPE cosa) {
+        wchar_t testo[8] = {};
+        const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, cosa, testo, 8);
+        return n > 0 ? QString::fromWCharArray(testo, n - 1) : QString();
+    };
+    const QString decimale = leggi(LOCALE_SDECIMAL);
+    const QString migliaia = leggi(LOCALE_STHOUSAND);
+    QCOMPARE(decimale, attese()->decimale);
+    QCOMPARE(migliaia, attese()->migliaia);
+    const volterna::Separatori programma = volterna::separatoriDiSistema();
+    QCOMPARE(QString::fromStdString(programma.decimale), decimale);
+    QCOMPARE(QString::fromStdString(programma.migliaia), migliaia);
+#else
+    QSKIP("Windows only: here the settings come from the C library's locale data through Qt");
+#endif
 }
 
 void ProveRegionali::etichetteValore()
