@@ -131,8 +131,10 @@ long double rilettura(const Forma& f)
 {
     std::string c = f.negativo ? "-" : "";
     c += f.intera + "." + f.decimali;
-    if (f.esponenziale)
-        c += "e" + std::to_string(f.esponente);
+    if (f.esponenziale) {
+        c += 'e';  // not "e" + string: GCC 12 at -O3 sees an overlapping copy (-Wrestrict)
+        c += std::to_string(f.esponente);
+    }
     bool intero = false;
     const long double x = strtoldC(c, intero);
     if (!intero)

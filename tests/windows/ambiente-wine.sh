@@ -33,6 +33,7 @@ avvia)
     rm -f "$stato/display.tmp"
     # No Mono or Gecko: nothing here uses .NET or HTML, and their installers
     # would ask.
+    mkdir -p "$WINEPREFIX"
     WINEDLLOVERRIDES="mscoree,mshtml=" setsid wineserver -p </dev/null >"$stato/wine.log" 2>&1
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "Creating the Wine prefix $WINEPREFIX"
