@@ -21,7 +21,9 @@ QString Applicazione::testoRapporto(const QString& messaggio)
 void Applicazione::mostraRapporto(const QString& messaggio)
 {
     QWidget* finestra = activeWindow();
-    QMessageBox rapporto(QMessageBox::Critical, titolo_, testoRapporto(messaggio), QMessageBox::Ok, finestra);
+    // Captioned with the program's name ("Volterna"), as the user knows it.
+    QMessageBox rapporto(QMessageBox::Critical, applicationDisplayName(), testoRapporto(messaggio),
+                         QMessageBox::Ok, finestra);
     rapporto.setTextFormat(Qt::PlainText);
     rapporto.exec();
     // The focus back to the window the report interrupted.

@@ -1,5 +1,5 @@
-// The application object: title, event loop and the error report for any
-// error that escapes an event handler.
+// The application object: event loop and the error report for any error that
+// escapes an event handler.
 #pragma once
 
 #include <QApplication>
@@ -12,10 +12,6 @@ class Applicazione : public QApplication {
 public:
     Applicazione(int& argc, char** argv);
 
-    // Captions the error report (and names the program to the user).
-    const QString& titolo() const { return titolo_; }
-    void impostaTitolo(const QString& titolo) { titolo_ = titolo; }
-
     // The text of the report: the message, with a full stop appended when
     // its last character sorts after "." ("Floating point overflow.").
     static QString testoRapporto(const QString& messaggio);
@@ -27,9 +23,6 @@ public:
 
 protected:
     bool event(QEvent* evento) override;
-
-private:
-    QString titolo_;
 };
 
 }  // namespace volterna

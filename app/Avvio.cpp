@@ -7,11 +7,10 @@
 #include <QString>
 #include <QThread>
 
-#include <cfenv>
-
 #include "Accessibilita.h"
 #include "Applicazione.h"
 #include "Aspetto.h"
+#include "Wayland.h"
 
 // The program's resources: the icon, and the help picture of the main
 // window (outside any namespace, as Qt asks).
@@ -25,15 +24,18 @@ namespace volterna {
 
 namespace {
 
-// Qt 6.4's Wayland plugin can hang for good while it disconnects, if the
-// main thread has just asked its reader thread for the compositor's next
-// messages and that thread has not yet started waiting for them. With the
-// windows gone, the messages that their destruction brings are handled and
-// the reader thread given time to wait again before the application object
-// goes.
+// Qt 6.4's Wayland plugin (seen with Qt 6.4.2, Debian 12, under Weston) can
+// hang for good while it disconnects, if the main thread has just asked its
+// reader thread for the compositor's next messages and that thread has not
+// yet started waiting for them. With the windows gone, the messages that
+// their destruction brings are handled and the reader thread given time to
+// wait again before the application object goes. No upstream report was
+// found; with a later Qt the wait is left out, and tst_uscita_esci_weston
+// shows whether the hang came back.
 void lasciaQuietareWayland()
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (!suWayland())
         return;
     QElapsedTimer trascorso;
     trascorso.start();
@@ -41,15 +43,15 @@ void lasciaQuietareWayland()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QThread::msleep(5);
     }
+#endif
 }
 
 }  // namespace
 
-void preparaApplicazione(Applicazione& app)
+void preparaApplicazione(Applicazione&)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
-    app.impostaTitolo(QStringLiteral("Volterna"));
     caricaRisorse();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
     preparaAspetto();
@@ -70,10 +72,6 @@ Finestre::~Finestre()
 
 int avvia(int& argc, char** argv)
 {
-    // Round to nearest. Overflow is detected by the Ohm's law operations
-    // themselves, so no floating-point trap is enabled.
-    std::fesetround(FE_TONEAREST);
-
     Applicazione app(argc, argv);
     preparaApplicazione(app);
 

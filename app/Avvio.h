@@ -8,7 +8,7 @@ namespace volterna {
 
 class Applicazione;
 
-// Name, version, title, resources, look and accessibility of the application
+// Name, version, resources, look and accessibility of the application
 // object. Call once, before any window is created.
 void preparaApplicazione(Applicazione& app);
 

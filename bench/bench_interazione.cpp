@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -222,7 +221,6 @@ void riga(const char* cosa, Via via, const Serie& s)
 
 int main(int argc, char** argv)
 {
-    std::fesetround(FE_TONEAREST);
     volterna::Applicazione app(argc, argv);
     volterna::preparaApplicazione(app);
     const int quanti = argc > 1 ? std::atoi(argv[1]) : 10000;

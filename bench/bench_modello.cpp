@@ -68,7 +68,7 @@ std::size_t calcolatore(volterna::Calcolatori& c, int pagina, int combinazione)
         c.impostaStriscia(*volterna::gruppo(pagina * 10 + s), combinazione % 10);
         combinazione /= 10;
     }
-    return c.calcolaPagina(pagina, kItaliano).size();
+    return volterna::testoEtichettaValore(c.calcolaPagina(pagina), kItaliano).size();
 }
 
 const std::string_view kTesti[] = {

@@ -3,9 +3,10 @@
 #
 #   sh bench/run.sh [RUNS] [CLICKS]     (defaults 40 and 10000)
 #
-# Installs what is missing, builds the benchmarks in build-bench/
-# (RelWithDebInfo, as the program ships; set VOLTERNA_BENCH_BUILD for another
-# folder), then prints Markdown tables:
+# Needs what scripts/test.sh installs (Xvfb, the accessibility bus, the
+# Italian regional settings) and installs nothing itself. Builds the
+# benchmarks in build-bench/ (RelWithDebInfo, as the program ships; set
+# VOLTERNA_BENCH_BUILD for another folder), then prints Markdown tables:
 #  - start-up of Volterna against a bare Qt Widgets program, RUNS runs each,
 #    interleaved, on the offscreen platform and under Xvfb (X11, no window
 #    manager), with neutral (C.UTF-8) and Italian regional settings;
@@ -29,7 +30,6 @@ build=${VOLTERNA_BENCH_BUILD:-$root/build-bench}
 runs=${1:-40}
 clicks=${2:-10000}
 
-"$root/scripts/install-deps.sh" --test
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTERNA_BUILD_TESTS=OFF -DVOLTERNA_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target volterna_bench_avvio volterna_bench_avvio_nudo \
     volterna_bench_misura_avvio volterna_bench_interazione

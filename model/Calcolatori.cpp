@@ -13,24 +13,35 @@ float arrotonda32(long double x)
     return static_cast<float>(x);
 }
 
-std::string testoValore(float base, float moltiplicatore, float& valore, const Separatori& sep)
+// base x multiplier, in ohms, kilo-ohms or mega-ohms.
+Resistenza scala(float base, float moltiplicatore)
 {
-    std::string_view unita = "Ohm";
-    valore = arrotonda32(static_cast<long double>(base) * moltiplicatore);
+    Resistenza r;
+    r.valore = arrotonda32(static_cast<long double>(base) * moltiplicatore);
     // Kilo-ohms from 1000 up to and including a round million...
-    if (valore > 999 && valore < 1000001) {
-        valore = arrotonda32(valore * 0.001L);
-        unita = "Kohm";
+    if (r.valore > 999 && r.valore < 1000001) {
+        r.valore = arrotonda32(r.valore * 0.001L);
+        r.unita = "Kohm";
     }
     // ...mega-ohms above it.
-    if (valore > 1000000) {
-        valore = arrotonda32(valore * 0.000001L);
-        unita = "Mohm";
+    if (r.valore > 1000000) {
+        r.valore = arrotonda32(r.valore * 0.000001L);
+        r.unita = "Mohm";
     }
-    return "Valore " + testoFisso(valore, sep) + " " + std::string(unita);
+    return r;
 }
 
 }  // namespace
+
+std::string testoResistenza(const Resistenza& resistenza, const Separatori& sep)
+{
+    return testoFisso(resistenza.valore, sep) + " " + std::string(resistenza.unita);
+}
+
+std::string testoEtichettaValore(const Resistenza& resistenza, const Separatori& sep)
+{
+    return "Valore " + testoResistenza(resistenza, sep);
+}
 
 void Calcolatori::AzzeraCalcolatori()
 {
@@ -38,16 +49,16 @@ void Calcolatori::AzzeraCalcolatori()
         striscia(g) = valoreStriscia(g, 0);
 }
 
-std::string Calcolatori::CalcolaValore1(const Separatori& sep)
+Resistenza Calcolatori::CalcolaValore1()
 {
     const float base = arrotonda32(striscia11 * 10.0L + striscia12);
-    return testoValore(base, striscia13, valore1, sep);
+    return valore1 = scala(base, striscia13);
 }
 
-std::string Calcolatori::CalcolaValore2(const Separatori& sep)
+Resistenza Calcolatori::CalcolaValore2()
 {
     const float base = arrotonda32(striscia21 * 100.0L + striscia22 * 10.0L + striscia23);
-    return testoValore(base, striscia24, valore2, sep);
+    return valore2 = scala(base, striscia24);
 }
 
 void Calcolatori::impostaStriscia(const GruppoColori& g, int indice)
@@ -55,9 +66,14 @@ void Calcolatori::impostaStriscia(const GruppoColori& g, int indice)
     striscia(g) = valoreStriscia(g, indice);
 }
 
-std::string Calcolatori::calcolaPagina(int pagina, const Separatori& sep)
+Resistenza Calcolatori::calcolaPagina(int pagina)
 {
-    return pagina == 1 ? CalcolaValore1(sep) : CalcolaValore2(sep);
+    return pagina == 1 ? CalcolaValore1() : CalcolaValore2();
+}
+
+const Resistenza& Calcolatori::valore(int pagina) const
+{
+    return pagina == 1 ? valore1 : valore2;
 }
 
 float& Calcolatori::striscia(const GruppoColori& g)

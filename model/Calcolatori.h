@@ -1,33 +1,48 @@
-// The two colour-code calculators: band values, reset and the value texts.
+// The two colour-code calculators: band values, reset and the value they yield.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ScalaColori.h"
 #include "TestoDecimale.h"
 
 namespace volterna {
 
+// A resistance scaled to its unit, as a page shows it: 4.7 and "Kohm".
+struct Resistenza {
+    float valore = 0;
+    std::string_view unita = "Ohm";  // "Ohm", "Kohm" or "Mohm"
+};
+
+// The value and its unit, "4,70 Kohm": what the clipboard takes.
+std::string testoResistenza(const Resistenza& resistenza, const Separatori& sep);
+
+// The text of a value label, "Valore 4,70 Kohm": the same, after the word.
+std::string testoEtichettaValore(const Resistenza& resistenza, const Separatori& sep);
+
 class Calcolatori {
 public:
-    // Three-band page: tens digit, units digit, multiplier; last value shown.
-    float striscia11 = 0, striscia12 = 0, striscia13 = 0, valore1 = 0;
-    // Four-band page: hundreds, tens, units, multiplier; last value shown.
-    float striscia21 = 0, striscia22 = 0, striscia23 = 0, striscia24 = 0, valore2 = 0;
+    // Three-band page: tens digit, units digit, multiplier.
+    float striscia11 = 0, striscia12 = 0, striscia13 = 0;
+    // Four-band page: hundreds, tens, units, multiplier.
+    float striscia21 = 0, striscia22 = 0, striscia23 = 0, striscia24 = 0;
+    // The last value computed for each page.
+    Resistenza valore1, valore2;
 
     // Digit bands to 0, multiplier bands to 1. Computes nothing.
     void AzzeraCalcolatori();
 
-    // Computes valore1 / valore2 and returns the text of its value label,
-    // e.g. "Valore 4,70 Kohm".
-    std::string CalcolaValore1(const Separatori& sep);
-    std::string CalcolaValore2(const Separatori& sep);
+    // Compute valore1 / valore2 from the bands and return it.
+    Resistenza CalcolaValore1();
+    Resistenza CalcolaValore2();
 
     // Stores the value of colour `indice` into the band of group `g`.
     void impostaStriscia(const GruppoColori& g, int indice);
 
-    // The compute routine of a page (1 or 2).
-    std::string calcolaPagina(int pagina, const Separatori& sep);
+    // The compute routine of a page (1 or 2), and the last value it gave.
+    Resistenza calcolaPagina(int pagina);
+    const Resistenza& valore(int pagina) const;
 
     // The band variable of group `g`.
     float& striscia(const GruppoColori& g);

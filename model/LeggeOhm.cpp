@@ -110,7 +110,7 @@ std::optional<float> leggiNumero(std::string_view testo, std::string_view separa
     return a32bit(*esteso);
 }
 
-float LeggiCampo(std::string_view testo, const Separatori& sep, const AvvisoNonNumerico& avviso)
+float LeggiCampo(std::string_view testo, const Separatori& sep, const MostraAvviso& avviso)
 {
     if (const auto valore = leggiNumero(testo, sep.decimale))
         return *valore;
@@ -119,7 +119,7 @@ float LeggiCampo(std::string_view testo, const Separatori& sep, const AvvisoNonN
     return 0;
 }
 
-void calcolaTensione(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
+void calcolaTensione(CampiOhm& campi, const Separatori& sep, const MostraAvviso& avviso)
 {
     const float i = LeggiCampo(campi.ampere, sep, avviso);
     const float r = LeggiCampo(campi.ohm, sep, avviso);
@@ -144,14 +144,14 @@ void dividiTensione(float v, float divisore, std::string& risultato, const Separ
 
 }  // namespace
 
-void calcolaCorrente(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
+void calcolaCorrente(CampiOhm& campi, const Separatori& sep, const MostraAvviso& avviso)
 {
     const float v = LeggiCampo(campi.volt, sep, avviso);
     const float r = LeggiCampo(campi.ohm, sep, avviso);
     dividiTensione(v, r, campi.ampere, sep);
 }
 
-void calcolaResistenza(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso)
+void calcolaResistenza(CampiOhm& campi, const Separatori& sep, const MostraAvviso& avviso)
 {
     const float i = LeggiCampo(campi.ampere, sep, avviso);
     const float v = LeggiCampo(campi.volt, sep, avviso);

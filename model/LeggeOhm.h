@@ -33,10 +33,10 @@ std::optional<long double> leggiTestoDecimale(std::string_view testo, std::strin
 std::optional<float> leggiNumero(std::string_view testo, std::string_view separatoreDecimale);
 
 // Shows the "not numeric" warning and returns when the user has closed it.
-using AvvisoNonNumerico = std::function<void()>;
+using MostraAvviso = std::function<void()>;
 
 // Reads a field; on failure calls `avviso` once and yields 0.
-float LeggiCampo(std::string_view testo, const Separatori& sep, const AvvisoNonNumerico& avviso);
+float LeggiCampo(std::string_view testo, const Separatori& sep, const MostraAvviso& avviso);
 
 // The texts of the three fields (UTF-8).
 struct CampiOhm {
@@ -48,10 +48,10 @@ struct CampiOhm {
 inline constexpr std::string_view kInfinita = "Infinita";
 
 // V = I x R into `volt`.
-void calcolaTensione(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso);
+void calcolaTensione(CampiOhm& campi, const Separatori& sep, const MostraAvviso& avviso);
 // I = V / R into `ampere`; unchanged when V is 0, "Infinita" when R is 0.
-void calcolaCorrente(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso);
+void calcolaCorrente(CampiOhm& campi, const Separatori& sep, const MostraAvviso& avviso);
 // R = V / I into `ohm`; unchanged when V is 0, "Infinita" when I is 0.
-void calcolaResistenza(CampiOhm& campi, const Separatori& sep, const AvvisoNonNumerico& avviso);
+void calcolaResistenza(CampiOhm& campi, const Separatori& sep, const MostraAvviso& avviso);
 
 }  // namespace volterna

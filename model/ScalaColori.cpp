@@ -10,11 +10,4 @@ const GruppoColori* gruppo(int numero)
     return nullptr;
 }
 
-std::string_view suggerimentoCella(int numeroGruppo, int indice)
-{
-    if (numeroGruppo == 21 && indice == 0)
-        return "colore nero (vale 0)";
-    return ScalaColori[indice].suggerimento;
-}
-
 }  // namespace volterna

@@ -14,15 +14,15 @@ using Rgb = std::uint32_t;
 struct Colore {
     int indice;                   // colour index 0..9 = digit value
     std::string_view nome;        // Italian colour word
-    std::string_view suggerimento;  // tooltip of every cell of this colour
-    Rgb fondoPagina3;             // cell ground on the 3-band page
-    Rgb fondoPagina4;             // cell ground on the 4-band page
+    std::string_view suggerimento;  // tooltip of the cells of this colour
+    Rgb fondoTreStrisce;          // cell ground on the 3-band page
+    Rgb fondoQuattroStrisce;      // cell ground on the 4-band page
     Rgb coloreSegno;              // colour of the "*" mark
     float cifra;                  // value in a digit band
     float moltiplicatore;         // value in a multiplier band: 10^indice
 
     // Ground on page 1 (3 bands) or page 2 (4 bands).
-    constexpr Rgb fondo(int pagina) const { return pagina == 1 ? fondoPagina3 : fondoPagina4; }
+    constexpr Rgb fondo(int pagina) const { return pagina == 1 ? fondoTreStrisce : fondoQuattroStrisce; }
 };
 
 inline constexpr Rgb kBianco = 0xFFFFFF;
@@ -63,11 +63,6 @@ inline constexpr std::array<GruppoColori, 7> GruppiColori{{
 
 // The group with this number; nullptr for a number that is not a group.
 const GruppoColori* gruppo(int numero);
-
-// Tooltip of the cell of colour `indice` in group `numeroGruppo`. The black cell
-// of the four-band page's first group has always been spelled with a
-// lower-case "colore"; every other cell uses its colour's tooltip.
-std::string_view suggerimentoCella(int numeroGruppo, int indice);
 
 // The value a click on colour `indice` stores in a band of group `g`.
 constexpr float valoreStriscia(const GruppoColori& g, int indice)

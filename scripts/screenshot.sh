@@ -6,7 +6,8 @@
 # factor 2 (finestra-2x.png), as a high-density screen shows it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/build.sh" --test
+# Needs what test.sh installs (Xvfb, the Italian regional settings).
+"$root/scripts/build.sh"
 out="$root/docs/screenshots"
 mkdir -p "$out"
 LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb \

@@ -6,7 +6,8 @@
 #                    (label slow)
 #   test.sh ci       all of it, in build-ci/ with warnings as errors; what CI runs
 #
-# Further arguments go to ctest.
+# Further arguments go to ctest. Every desktop the GUI tests run on is
+# required: a tool missing for one of them stops the configure and is named.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=dev
@@ -14,6 +15,7 @@ if [ "${1:-}" = "ci" ] || [ "${1:-}" = "dev" ]; then
     preset=$1
     shift
 fi
-"$root/scripts/build.sh" --test "$preset"
+"$root/scripts/install-deps.sh" --test
+"$root/scripts/build.sh" "$preset" -DVOLTERNA_REQUIRE_TEST_DESKTOPS=ON
 cd "$root"
 ctest --preset "$preset" "$@"

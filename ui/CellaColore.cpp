@@ -21,11 +21,9 @@ CellaColore::CellaColore(const GruppoColori& gruppo, const Colore& colore, QWidg
 {
     setObjectName(QStringLiteral("c%1%2").arg(gruppo.numero).arg(colore.indice));
     setTextFormat(Qt::PlainText);
-    setToolTip(testo(suggerimentoCella(gruppo.numero, colore.indice)));
-    // The spoken name is the colour's own text followed by the band. It does
-    // not copy the lower-case "colore" that one tooltip has always shown
-    // (c210): that spelling is part of the old look, and a listener must hear
-    // the same colour named the same way in every band.
+    setToolTip(testo(colore.suggerimento));
+    // The spoken name is the colour's own text followed by the band, also
+    // where the layout gives a cell a tooltip of its own (Unit1Disposizione.cpp).
     setAccessibleName(testo(colore.suggerimento) + QStringLiteral(", ") + testo(gruppo.titolo));
 }
 

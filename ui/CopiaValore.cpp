@@ -7,24 +7,17 @@
 
 namespace volterna {
 
-QString valoreDaCopiare(const QString& testoEtichetta)
+void copiaNegliAppunti(const QString& valore)
 {
-    static const QString parola = QStringLiteral("Valore ");
-    if (testoEtichetta.startsWith(parola))
-        return testoEtichetta.mid(parola.size());
-    return testoEtichetta;
+    QApplication::clipboard()->setText(valore);
 }
 
-void copiaValore(const QLabel* etichetta)
-{
-    QApplication::clipboard()->setText(valoreDaCopiare(etichetta->text()));
-}
-
-void offriCopiaValore(QLabel* etichetta)
+void offriCopiaValore(QLabel* etichetta, std::function<QString()> valore)
 {
     auto* copia = new QAction(QStringLiteral("Copia valore"), etichetta);
     copia->setObjectName(QStringLiteral("copia_") + etichetta->objectName());
-    QObject::connect(copia, &QAction::triggered, etichetta, [etichetta] { copiaValore(etichetta); });
+    QObject::connect(copia, &QAction::triggered, etichetta,
+                     [valore = std::move(valore)] { copiaNegliAppunti(valore()); });
     etichetta->addAction(copia);
     etichetta->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

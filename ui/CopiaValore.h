@@ -1,20 +1,20 @@
-// The value of a colour-code page on the clipboard: the text of its value
-// label without the word "Valore", e.g. "4,70 Kohm".
+// The value of a colour-code page on the clipboard, with its unit and
+// without the word "Valore": "4,70 Kohm".
 #pragma once
 
 #include <QString>
+
+#include <functional>
 
 class QLabel;
 
 namespace volterna {
 
-// "Valore 4,70 Kohm" -> "4,70 Kohm"; a text without the word stays whole.
-QString valoreDaCopiare(const QString& testoEtichetta);
+// Puts `valore` on the clipboard.
+void copiaNegliAppunti(const QString& valore);
 
-// Puts the value shown by `etichetta` on the clipboard.
-void copiaValore(const QLabel* etichetta);
-
-// Gives the value label a context menu with one entry, "Copia valore".
-void offriCopiaValore(QLabel* etichetta);
+// Gives the value label a context menu with one entry, "Copia valore", that
+// puts `valore()` on the clipboard.
+void offriCopiaValore(QLabel* etichetta, std::function<QString()> valore);
 
 }  // namespace volterna

@@ -16,9 +16,6 @@ public:
 
     Forma(Tipo tipo, const QColor& riempimento, QWidget* genitore = nullptr);
 
-    Tipo tipo() const { return tipo_; }
-    QColor riempimento() const { return riempimento_; }
-
     // Corner ellipse of a rounded rectangle: a quarter of the smaller side
     // wide and high (12 for a 177 x 49 body), so its radius is half of that.
     int diametroAngolo() const;

@@ -7,15 +7,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "Wayland.h"
+
 namespace volterna {
 
 namespace {
 
-// Wayland (any of Qt's Wayland platform plugins): the compositor places the
-// windows and gives the focus; a program can do neither.
 bool compositoreDecide()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return suWayland();
 }
 
 QMargins corniceAttuale(const QWidget* finestra)

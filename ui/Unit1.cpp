@@ -76,8 +76,8 @@ void TForm1::collegaEventi()
     auto* copia = new QShortcut(QKeySequence::Copy, this);
     copia->setObjectName(QStringLiteral("scorciatoiaCopia"));
     connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
-    volterna::offriCopiaValore(lblvalore1);
-    volterna::offriCopiaValore(lblvalore2);
+    volterna::offriCopiaValore(lblvalore1, [this] { return valoreDaCopiare(1); });
+    volterna::offriCopiaValore(lblvalore2, [this] { return valoreDaCopiare(2); });
     for (QLineEdit* campo : {volttext, amperetext, ohmtext})
         campo->installEventFilter(this);
     // The seventy colour cells share one handler: group and colour decide the rest.
@@ -104,6 +104,17 @@ QLabel* TForm1::etichettaValore(int pagina) const
     return pagina == 1 ? lblvalore1 : lblvalore2;
 }
 
+void TForm1::mostraValore(int pagina)
+{
+    etichettaValore(pagina)->setText(
+        daUtf8(volterna::testoEtichettaValore(Calcolatori1.valore(pagina), separatori_)));
+}
+
+QString TForm1::valoreDaCopiare(int pagina) const
+{
+    return daUtf8(volterna::testoResistenza(Calcolatori1.valore(pagina), separatori_));
+}
+
 // ---- events -------------------------------------------------------------
 
 bool TForm1::event(QEvent* evento)
@@ -114,6 +125,11 @@ bool TForm1::event(QEvent* evento)
         break;
     case QEvent::LocaleChange:
         separatori_ = volterna::separatoriDiSistema();
+        // The values shown so far are written again with the new separators.
+        if (esecuzioniFormActivate_ > 0) {
+            mostraValore(1);
+            mostraValore(2);
+        }
         break;
     default:
         break;
@@ -162,8 +178,10 @@ void TForm1::FormActivate()
         Calcolatori1.AzzeraCalcolatori();
         for (const volterna::GruppoColori& gruppo : volterna::GruppiColori)
             cellaDi(gruppo.numero, 0)->seleziona(true);
-        lblvalore1->setText(daUtf8(Calcolatori1.CalcolaValore1(separatori_)));
-        lblvalore2->setText(daUtf8(Calcolatori1.CalcolaValore2(separatori_)));
+        Calcolatori1.CalcolaValore1();
+        Calcolatori1.CalcolaValore2();
+        mostraValore(1);
+        mostraValore(2);
     });
 }
 
@@ -180,7 +198,8 @@ void TForm1::cellaClick(const volterna::GruppoColori& gruppo, int indice)
     volterna::eseguiGestore([&] {
         spostaSegno(gruppo, indice);
         Calcolatori1.impostaStriscia(gruppo, indice);
-        etichettaValore(gruppo.pagina)->setText(daUtf8(Calcolatori1.calcolaPagina(gruppo.pagina, separatori_)));
+        Calcolatori1.calcolaPagina(gruppo.pagina);
+        mostraValore(gruppo.pagina);
     });
 }
 
@@ -251,7 +270,7 @@ void TForm1::copiaValore()
 {
     const QWidget* pagina = PageControl1->currentWidget();
     if (pagina == TabSheet1 || pagina == TabSheet2)
-        volterna::copiaValore(etichettaValore(pagina == TabSheet1 ? 1 : 2));
+        volterna::copiaNegliAppunti(valoreDaCopiare(pagina == TabSheet1 ? 1 : 2));
 }
 
 void TForm1::Image1Click()

@@ -24,6 +24,7 @@ class BandaColori;
 class CellaColore;
 class EtichettaCliccabile;
 class Forma;
+struct PaginaColori;
 }  // namespace volterna
 
 // The band values of both calculators; they live for the whole run.
@@ -85,12 +86,12 @@ protected:
 private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
-    // `fondoValore` fills the page's value label: the colour of the tab frame
-    // behind it, or invalid for a label left unfilled.
-    void creaPagina1(const QColor& fondoValore);
-    void creaPagina2(const QColor& fondoValore);
+    // A colour-code page from its description; `fondoValore` fills its value
+    // label: the colour of the tab frame behind it, or invalid for a label
+    // left unfilled.
+    void creaPaginaColori(const volterna::PaginaColori& pagina, const QColor& fondoValore);
+    void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::PaginaColori& pagina);
     void creaPagina3();
-    void creaCelle();
     // The controls' events to their handlers.
     void collegaEventi();
 
@@ -100,6 +101,11 @@ private:
     // the group are left empty.
     void spostaSegno(const volterna::GruppoColori& gruppo, int indice);
     QLabel* etichettaValore(int pagina) const;
+    // Writes the value label of a page (1 or 2) from its calculator's last
+    // value, with the regional separators.
+    void mostraValore(int pagina);
+    // That value with its unit, as the clipboard takes it ("4,70 Kohm").
+    QString valoreDaCopiare(int pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
     // The key filter of the three Ohm's law fields (FiltroTasti.h): true
@@ -111,7 +117,7 @@ private:
     // The click of a button of the Ohm's law page: runs `operazione` on the
     // three field texts and writes back the one field it computes.
     using OperazioneOhm = void (*)(volterna::CampiOhm&, const volterna::Separatori&,
-                                   const volterna::AvvisoNonNumerico&);
+                                   const volterna::MostraAvviso&);
     void calcolaOhm(OperazioneOhm operazione, QLineEdit* campo, std::string volterna::CampiOhm::*risultato);
 
     // The "not numeric" warning box, modal to this window.

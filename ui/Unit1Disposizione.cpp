@@ -1,5 +1,6 @@
-// The main window's layout: every control with its place, size, look and
-// first text. What the controls do is in Unit1.cpp.
+// The main window's layout: every control with its place, size and look, and
+// the text it shows until the first activation. What the controls do, and
+// every text written after that, is in Unit1.cpp.
 #include "Unit1.h"
 
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "Aspetto.h"
 #include "BandaColori.h"
@@ -141,6 +143,119 @@ QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, QR
 
 }  // namespace
 
+namespace volterna {
+
+// A band of the resistor drawn on a colour-code page, 17 x 49 at top 16.
+struct StrisciaDisegnata {
+    Forma* TForm1::*forma;
+    const char* nome;
+    int x;
+    QColor colore;
+    const char* suggerimento;
+};
+
+// The box of a band group and its place on the page.
+struct ScatolaGruppo {
+    QGroupBox* TForm1::*scatola;
+    const char* nome;
+    QPoint posto;
+};
+
+// A colour-code page: all that sets the 3-band page and the 4-band page apart.
+struct PaginaColori {
+    int numero;  // the page digit of its groups (GruppiColori)
+    QWidget* TForm1::*scheda;
+    const char* nomeScheda;
+    const char* linguetta;
+    QLabel* TForm1::*valore;
+    const char* nomeValore;
+    QLabel* TForm1::*legenda;
+    const char* nomeLegenda;
+    QRect postoLegenda;
+    // The 4-band page was laid out with its legend first: a screen reader
+    // meets it before the value, and still does.
+    bool legendaPrima;
+    Forma* TForm1::*corpo;  // the resistor's body, 177 x 49 at top 16
+    const char* nomeCorpo;
+    int xCorpo;
+    std::span<const StrisciaDisegnata> strisce;  // in drawing order
+    std::span<const ScatolaGruppo> scatole;      // in band order
+    QSize latoScatola;
+    // Cells are a pixel or two wider than their pitch: neighbours overlap.
+    int passoCelle;
+    int latoCella;
+    int altezzaSegno;  // character height of the "*"
+};
+
+namespace {
+
+const StrisciaDisegnata kStrisceTre[] = {
+    {&TForm1::Shape2, "Shape2", 168, colori::rosso, "Prima striscia di colore"},
+    {&TForm1::Shape3, "Shape3", 200, colori::rosso, "Seconda striscia di colore"},
+    {&TForm1::Shape4, "Shape4", 232, colori::rosso, "Terza striscia di colore"},
+    {&TForm1::Shape5, "Shape5", 296, colori::argento, "Striscia della tolleranza"},
+};
+
+const StrisciaDisegnata kStrisceQuattro[] = {
+    {&TForm1::Shape6, "Shape6", 160, colori::rosso, "Prima striscia di colore"},
+    {&TForm1::Shape7, "Shape7", 184, colori::rosso, "Seconda striscia di colore"},
+    {&TForm1::Shape8, "Shape8", 208, colori::rosso, "Terza striscia di colore"},
+    {&TForm1::Shape9, "Shape9", 304, colori::argento, "Striscia della tolleranza"},
+    {&TForm1::Shape11, "Shape11", 232, colori::rosso, "Quarta striscia di colore"},
+};
+
+const ScatolaGruppo kScatoleTre[] = {
+    {&TForm1::GroupBox1, "GroupBox1", {8, 104}},
+    {&TForm1::GroupBox2, "GroupBox2", {160, 104}},
+    {&TForm1::GroupBox3, "GroupBox3", {320, 104}},
+};
+
+const ScatolaGruppo kScatoleQuattro[] = {
+    {&TForm1::GroupBox4, "GroupBox4", {32, 88}},
+    {&TForm1::GroupBox5, "GroupBox5", {152, 88}},
+    {&TForm1::GroupBox6, "GroupBox6", {272, 88}},
+    {&TForm1::GroupBox7, "GroupBox7", {392, 88}},
+};
+
+// Two cells have always looked different from every other cell of their
+// colour. The window keeps the look its users know, so they stay as they
+// were, and this is the only place that knows of them.
+struct CellaParticolare {
+    int gruppo, indice;
+    Qt::Alignment segno;       // where the "*" sits across the cell
+    const char* suggerimento;  // the tooltip, when not the colour's own
+};
+
+const CellaParticolare kCelleParticolari[] = {
+    // c120, black in "2a Striscia" of the 3-band page: its mark at the left.
+    {12, 0, Qt::AlignLeft, nullptr},
+    // c210, black in "1a Striscia" of the 4-band page: the tooltip spelled
+    // with a lower-case "colore". Its spoken name is the colour's own
+    // (CellaColore), as a listener must hear one colour named one way.
+    {21, 0, Qt::AlignHCenter, "colore nero (vale 0)"},
+};
+
+const CellaParticolare* cellaParticolare(int gruppo, int indice)
+{
+    for (const CellaParticolare& c : kCelleParticolari)
+        if (c.gruppo == gruppo && c.indice == indice)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+const PaginaColori kPagineColori[] = {
+    {1, &TForm1::TabSheet1, "TabSheet1", "Resistenza a 3 colori", &TForm1::lblvalore1, "lblvalore1",
+     &TForm1::lbltolleranza1, "lbltolleranza1", QRect(336, 16, 121, 81), false, &TForm1::Shape1, "Shape1", 144,
+     kStrisceTre, kScatoleTre, QSize(137, 81), 24, 25, 40},
+    {2, &TForm1::TabSheet2, "TabSheet2", "Resistenza a 4 colori", &TForm1::lblvalore2, "lblvalore2",
+     &TForm1::lbltolleranza2, "lbltolleranza2", QRect(368, 16, 121, 65), true, &TForm1::Shape10, "Shape10", 152,
+     kStrisceQuattro, kScatoleQuattro, QSize(97, 73), 16, 18, 29},
+};
+
+}  // namespace volterna
+
 void TForm1::disponiControlli()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -160,10 +275,9 @@ void TForm1::disponiControlli()
     volterna::impostaSchedePagine(PageControl1);
     PageControl1->setGeometry(8, 32, 521, 321);
     const QColor fondoValori = volterna::coloreInternoSchede(PageControl1);
-    creaPagina1(fondoValori);
-    creaPagina2(fondoValori);
+    for (const volterna::PaginaColori& pagina : volterna::kPagineColori)
+        creaPaginaColori(pagina, fondoValori);
     creaPagina3();
-    creaCelle();
     PageControl1->setCurrentWidget(TabSheet1);
     // Assistive technology names each page after its tab.
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -182,44 +296,64 @@ void TForm1::disponiControlli()
     setTabOrder(Button4, Button1);
 }
 
-void TForm1::creaPagina1(const QColor& fondoValore)
+// A colour-code page from its description: the value label, the legend, the
+// resistor, and a box of ten colour cells for each of its band groups.
+void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fondoValore)
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Resistenza a 3 colori"));
+    auto* scheda = new QWidget;
+    scheda->setObjectName(QString::fromLatin1(d.nomeScheda));
+    PageControl1->addTab(scheda, QString::fromUtf8(d.linguetta));
+    this->*d.scheda = scheda;
 
-    lblvalore1 = creaEtichettaValore(TabSheet1, "lblvalore1", fondoValore);
-    Shape1 = forma(TabSheet1, "Shape1", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(144, 16, 177, 49));
-    Shape1->setAccessibleName(QStringLiteral("Resistore"));
-    Shape2 = striscia(TabSheet1, "Shape2", 168, colori::rosso, "Prima striscia di colore");
-    Shape3 = striscia(TabSheet1, "Shape3", 200, colori::rosso, "Seconda striscia di colore");
-    Shape4 = striscia(TabSheet1, "Shape4", 232, colori::rosso, "Terza striscia di colore");
-    Shape5 = striscia(TabSheet1, "Shape5", 296, colori::argento, "Striscia della tolleranza");
-    lbltolleranza1 = etichettaTolleranza(TabSheet1, "lbltolleranza1", QRect(336, 16, 121, 81));
-    GroupBox1 = scatola(TabSheet1, "GroupBox1", volterna::GruppiColori[0].titolo, QRect(8, 104, 137, 81));
-    GroupBox2 = scatola(TabSheet1, "GroupBox2", volterna::GruppiColori[1].titolo, QRect(160, 104, 137, 81));
-    GroupBox3 = scatola(TabSheet1, "GroupBox3", volterna::GruppiColori[2].titolo, QRect(320, 104, 137, 81));
+    const auto creaLegenda = [&] { this->*d.legenda = etichettaTolleranza(scheda, d.nomeLegenda, d.postoLegenda); };
+    if (d.legendaPrima)
+        creaLegenda();
+    this->*d.valore = creaEtichettaValore(scheda, d.nomeValore, fondoValore);
+    Forma* corpo = forma(scheda, d.nomeCorpo, Forma::Tipo::RettangoloArrotondato, colori::oliva,
+                         QRect(d.xCorpo, 16, 177, 49));
+    corpo->setAccessibleName(QStringLiteral("Resistore"));
+    this->*d.corpo = corpo;
+    for (const volterna::StrisciaDisegnata& s : d.strisce)
+        this->*s.forma = striscia(scheda, s.nome, s.x, s.colore, s.suggerimento);
+    if (!d.legendaPrima)
+        creaLegenda();
+
+    for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n) {
+        const volterna::GruppoColori& gruppo = volterna::GruppiColori[n];
+        if (gruppo.pagina != d.numero)
+            continue;
+        const volterna::ScatolaGruppo& s = d.scatole[std::size_t(gruppo.striscia - 1)];
+        QGroupBox* box = scatola(scheda, s.nome, gruppo.titolo, QRect(s.posto, d.latoScatola));
+        this->*s.scatola = box;
+        creaCelle(n, box, d);
+    }
 }
 
-void TForm1::creaPagina2(const QColor& fondoValore)
+// The ten colour cells of group `n`, one per colour of the scale, in two rows of five.
+void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::PaginaColori& d)
 {
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Resistenza a 4 colori"));
-
-    lbltolleranza2 = etichettaTolleranza(TabSheet2, "lbltolleranza2", QRect(368, 16, 121, 65));
-    lblvalore2 = creaEtichettaValore(TabSheet2, "lblvalore2", fondoValore);
-    Shape10 = forma(TabSheet2, "Shape10", Forma::Tipo::RettangoloArrotondato, colori::oliva, QRect(152, 16, 177, 49));
-    Shape10->setAccessibleName(QStringLiteral("Resistore"));
-    Shape6 = striscia(TabSheet2, "Shape6", 160, colori::rosso, "Prima striscia di colore");
-    Shape7 = striscia(TabSheet2, "Shape7", 184, colori::rosso, "Seconda striscia di colore");
-    Shape8 = striscia(TabSheet2, "Shape8", 208, colori::rosso, "Terza striscia di colore");
-    Shape9 = striscia(TabSheet2, "Shape9", 304, colori::argento, "Striscia della tolleranza");
-    Shape11 = striscia(TabSheet2, "Shape11", 232, colori::rosso, "Quarta striscia di colore");
-    GroupBox4 = scatola(TabSheet2, "GroupBox4", volterna::GruppiColori[3].titolo, QRect(32, 88, 97, 73));
-    GroupBox5 = scatola(TabSheet2, "GroupBox5", volterna::GruppiColori[4].titolo, QRect(152, 88, 97, 73));
-    GroupBox6 = scatola(TabSheet2, "GroupBox6", volterna::GruppiColori[5].titolo, QRect(272, 88, 97, 73));
-    GroupBox7 = scatola(TabSheet2, "GroupBox7", volterna::GruppiColori[6].titolo, QRect(392, 88, 97, 73));
+    const volterna::GruppoColori& gruppo = volterna::GruppiColori[n];
+    const QFont segno = volterna::caratterePredefinito(d.altezzaSegno);
+    for (const volterna::Colore& colore : volterna::ScalaColori) {
+        const int i = colore.indice;
+        auto* c = new CellaColore(gruppo, colore, scatola);
+        c->setGeometry(8 + d.passoCelle * (i % 5), 24 + d.passoCelle * (i / 5), d.latoCella, d.latoCella);
+        c->setFont(segno);
+        c->setAutoFillBackground(true);
+        QPalette tavolozza = c->palette();
+        tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
+        tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
+        c->setPalette(tavolozza);
+        const volterna::CellaParticolare* particolare = volterna::cellaParticolare(gruppo.numero, i);
+        c->setAlignment((particolare ? particolare->segno : Qt::AlignHCenter) | Qt::AlignTop);
+        if (particolare && particolare->suggerimento)
+            c->setToolTip(QString::fromUtf8(particolare->suggerimento));
+        // The next cell of the row and the cell below overlap this one.
+        const int passo = d.passoCelle, lato = d.latoCella;
+        c->impostaParteScoperta(QSize(i % 5 < 4 ? passo : lato, i / 5 < 1 ? passo : lato));
+        celle_[n][std::size_t(i)] = c;
+    }
+    bande_[n] = new volterna::BandaColori(celle_[n]);
 }
 
 void TForm1::creaPagina3()
@@ -252,36 +386,4 @@ void TForm1::creaPagina3()
     StaticText1->setBuddy(volttext);
     Label1->setBuddy(amperetext);
     Label2->setBuddy(ohmtext);
-}
-
-// The seventy colour cells: ten per group, one per colour of the scale.
-void TForm1::creaCelle()
-{
-    const std::array<QGroupBox*, volterna::GruppiColori.size()> scatole{
-        GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5, GroupBox6, GroupBox7};
-    for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n) {
-        const volterna::GruppoColori& gruppo = volterna::GruppiColori[n];
-        const bool pagina1 = gruppo.pagina == 1;
-        const int passo = pagina1 ? 24 : 16;
-        const int lato = pagina1 ? 25 : 18;
-        const QFont segno = volterna::caratterePredefinito(pagina1 ? 40 : 29);
-        for (const volterna::Colore& colore : volterna::ScalaColori) {
-            const int i = colore.indice;
-            auto* c = new CellaColore(gruppo, colore, scatole[n]);
-            c->setGeometry(8 + passo * (i % 5), 24 + passo * (i / 5), lato, lato);
-            c->setFont(segno);
-            c->setAutoFillBackground(true);
-            QPalette tavolozza = c->palette();
-            tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
-            tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
-            c->setPalette(tavolozza);
-            // c120 has always had its mark at the left; every other cell centres it.
-            const bool aSinistra = gruppo.numero == 12 && i == 0;
-            c->setAlignment((aSinistra ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
-            // The next cell of the row and the cell below overlap this one.
-            c->impostaParteScoperta(QSize(i % 5 < 4 ? passo : lato, i / 5 < 1 ? passo : lato));
-            celle_[n][std::size_t(i)] = c;
-        }
-        bande_[n] = new volterna::BandaColori(celle_[n]);
-    }
 }

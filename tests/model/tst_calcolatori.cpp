@@ -3,12 +3,18 @@
 
 #include "Calcolatori.h"
 #include "LocaleDiProva.h"
+#include "ScalaAttesa.h"
 
 using namespace volterna;
 
 namespace {
 
 const Separatori kItaliano{",", "."};
+
+std::string etichetta(const Resistenza& valore)
+{
+    return testoEtichettaValore(valore, kItaliano);
+}
 
 }  // namespace
 
@@ -18,54 +24,27 @@ class TestCalcolatori : public QObject {
 private slots:
     void initTestCase() { verificaLocaleC(); }
 
+    void scalaColori_data()
+    {
+        QTest::addColumn<int>("indice");
+        for (int i = 0; i < 10; ++i)
+            QTest::newRow(prova::kScalaAttesa[std::size_t(i)].nome) << i;
+    }
+
     void scalaColori()
     {
-        // Every multiplier is the exact power of ten, up to white's 10^9.
-        float potenza = 1;
-        for (const auto& c : ScalaColori) {
-            QCOMPARE(c.moltiplicatore, potenza);
-            QCOMPARE(c.cifra, float(c.indice));
-            potenza *= 10;
-        }
-        QCOMPARE(ScalaColori[9].moltiplicatore, 1e9f);
-        QCOMPARE(double(ScalaColori[9].moltiplicatore), 1000000000.0);
-
-        // Grey is the only colour whose ground differs between the pages.
-        for (const auto& c : ScalaColori) {
-            if (c.indice == 8)
-                continue;
-            QCOMPARE(c.fondo(1), c.fondo(2));
-        }
-        QCOMPARE(ScalaColori[8].fondo(1), Rgb(0x808080));
-        QCOMPARE(ScalaColori[8].fondo(2), Rgb(0xC0C0C0));
-        QCOMPARE(ScalaColori[3].fondo(1), Rgb(0xFF8000));
-
-        // Black marks on the light grounds only.
-        for (const auto& c : ScalaColori)
-            QCOMPARE(c.coloreSegno, (c.indice == 4 || c.indice == 9) ? kNero : kBianco);
-    }
-
-    void suggerimenti_data()
-    {
-        QTest::addColumn<int>("gruppo");
-        QTest::addColumn<int>("indice");
-        QTest::addColumn<QString>("testo");
-        QTest::newRow("c210 lower case") << 21 << 0 << "colore nero (vale 0)";
-        QTest::newRow("c110") << 11 << 0 << "Colore nero (vale 0)";
-        QTest::newRow("c240") << 24 << 0 << "Colore nero (vale 0)";
-        QTest::newRow("c211") << 21 << 1 << "Colore marrone (valore 1)";
-        QTest::newRow("c133 multiplier names the digit") << 13 << 3 << "Colore arancio (valore 3)";
-        QTest::newRow("c126") << 12 << 6 << "Colore blu (vale 6)";
-        QTest::newRow("c238") << 23 << 8 << "Colore grigio (vale 8)";
-        QTest::newRow("c249") << 24 << 9 << "Colore bianco (vale 9)";
-    }
-
-    void suggerimenti()
-    {
-        QFETCH(int, gruppo);
         QFETCH(int, indice);
-        QFETCH(QString, testo);
-        QCOMPARE(QString::fromUtf8(suggerimentoCella(gruppo, indice)), testo);
+        const Colore& colore = ScalaColori[std::size_t(indice)];
+        const prova::ColoreAtteso& atteso = prova::kScalaAttesa[std::size_t(indice)];
+        QCOMPARE(colore.indice, indice);
+        QCOMPARE(std::string(colore.nome), std::string(atteso.nome));
+        QCOMPARE(QString::fromUtf8(colore.suggerimento), QString::fromUtf8(atteso.suggerimento));
+        QCOMPARE(colore.fondo(1), Rgb(atteso.fondoTreStrisce));
+        QCOMPARE(colore.fondo(2), Rgb(atteso.fondoQuattroStrisce));
+        QCOMPARE(colore.coloreSegno, Rgb(atteso.segno));
+        // Exact: white's multiplier is 10^9 to the last bit.
+        QCOMPARE(colore.cifra, atteso.cifra);
+        QCOMPARE(double(colore.moltiplicatore), double(atteso.moltiplicatore));
     }
 
     void valori_data()
@@ -106,13 +85,13 @@ private slots:
 
         Calcolatori calc;
         calc.AzzeraCalcolatori();
-        const std::string altraPagina = calc.calcolaPagina(3 - pagina, kItaliano);
+        const std::string altraPagina = etichetta(calc.calcolaPagina(3 - pagina));
         for (int banda = 0; banda < colori.size(); ++banda)
             calc.impostaStriscia(*gruppo(pagina * 10 + banda + 1), colori[banda]);
 
-        QCOMPARE(QString::fromStdString(calc.calcolaPagina(pagina, kItaliano)), testo);
+        QCOMPARE(QString::fromStdString(etichetta(calc.calcolaPagina(pagina))), testo);
         // The other calculator is untouched.
-        QCOMPARE(calc.calcolaPagina(3 - pagina, kItaliano), altraPagina);
+        QCOMPARE(etichetta(calc.calcolaPagina(3 - pagina)), altraPagina);
     }
 
     void azzera()
@@ -126,18 +105,31 @@ private slots:
             QCOMPARE(calc.striscia(g), g.moltiplicatore ? 1.0f : 0.0f);
     }
 
-    void valoreMemorizzato()
+    void etichettaEAppunti_data()
     {
+        // The same value, as its label and as the clipboard take it.
+        QTest::addColumn<QList<int>>("colori");
+        QTest::addColumn<QString>("etichetta");
+        QTest::addColumn<QString>("appunti");
+        QTest::newRow("reset") << QList<int>{0, 0, 0} << "Valore 0,00 Ohm" << "0,00 Ohm";
+        QTest::newRow("kilo-ohms") << QList<int>{4, 7, 0, 3} << "Valore 470,00 Kohm" << "470,00 Kohm";
+        QTest::newRow("mega-ohms") << QList<int>{1, 0, 6} << "Valore 10,00 Mohm" << "10,00 Mohm";
+    }
+
+    void etichettaEAppunti()
+    {
+        QFETCH(QList<int>, colori);
+        QFETCH(QString, etichetta);
+        QFETCH(QString, appunti);
+        const int pagina = colori.size() == 3 ? 1 : 2;
         Calcolatori calc;
         calc.AzzeraCalcolatori();
-        calc.impostaStriscia(*gruppo(24), 9);
-        QCOMPARE(calc.striscia24, 1e9f);
-        calc.impostaStriscia(*gruppo(21), 4);
-        calc.impostaStriscia(*gruppo(22), 7);
-        calc.impostaStriscia(*gruppo(24), 3);
-        QCOMPARE(QString::fromStdString(calc.CalcolaValore2(kItaliano)), "Valore 470,00 Kohm");
-        QCOMPARE(calc.valore2, 470.0f);  // in the unit of the text
-        QCOMPARE(calc.valore1, 0.0f);
+        for (int banda = 0; banda < colori.size(); ++banda)
+            calc.impostaStriscia(*gruppo(pagina * 10 + banda + 1), colori[banda]);
+        calc.calcolaPagina(pagina);
+        // The last value stays until the page is computed again.
+        QCOMPARE(QString::fromStdString(testoEtichettaValore(calc.valore(pagina), kItaliano)), etichetta);
+        QCOMPARE(QString::fromStdString(testoResistenza(calc.valore(pagina), kItaliano)), appunti);
     }
 
     void separatoriPredefiniti()
@@ -147,7 +139,8 @@ private slots:
         calc.impostaStriscia(*gruppo(11), 4);
         calc.impostaStriscia(*gruppo(12), 7);
         calc.impostaStriscia(*gruppo(13), 2);
-        QCOMPARE(QString::fromStdString(calc.CalcolaValore1(Separatori{})), "Valore 4.70 Kohm");
+        QCOMPARE(QString::fromStdString(testoEtichettaValore(calc.CalcolaValore1(), Separatori{})),
+                 "Valore 4.70 Kohm");
     }
 };
 

@@ -39,7 +39,7 @@ QByteArray esadecimale(long double x)
 
 enum Operazione { Tensione, Corrente, Resistenza };
 
-void esegui(Operazione op, CampiOhm& campi, const AvvisoNonNumerico& avviso)
+void esegui(Operazione op, CampiOhm& campi, const MostraAvviso& avviso)
 {
     switch (op) {
     case Tensione: calcolaTensione(campi, kItaliano, avviso); break;

@@ -64,7 +64,7 @@ private slots:
         QTest::addColumn<QString>("migliaia");
         QTest::addColumn<float>("valore");
         QTest::addColumn<QString>("raggruppato");
-        QTest::newRow("none given") << "." << "," << 1234567.25f << "1,234,567.25";
+        QTest::newRow("point and comma") << "." << "," << 1234567.25f << "1,234,567.25";
         QTest::newRow("no-break space") << "," << "\u00a0" << 1234.5f << "1\u00a0234,50";
         QTest::newRow("apostrophe") << "." << "'" << 1000000.0f << "1'000'000.00";
         QTest::newRow("exponent uses the decimal one") << "," << "." << 1e20f << "1,00000002004087734E20";

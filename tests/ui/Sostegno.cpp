@@ -8,15 +8,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include <cfenv>
-
 #include "Applicazione.h"
 
 namespace prova {
 
 int eseguiProve(int argc, char** argv, QObject& prove)
 {
-    std::fesetround(FE_TONEAREST);
     volterna::Applicazione app(argc, argv);
     volterna::preparaApplicazione(app);
     return QTest::qExec(&prove, argc, argv);

@@ -78,8 +78,8 @@ void digita(QWidget* campo, const QString& testo);
 // window's focus widget, and not at all when a modal box blocks the window.
 void tasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
 
-// Texts of the seven groups' marked cells, e.g. {0, 0, 0, 0, 0, 0, 0}: the
-// marked colour of each group, -1 for a group with no mark, -2 for more than one.
+// The colour index of each of the seven groups' marked cell, in group order,
+// e.g. {0, 0, 0, 0, 0, 0, 0}: -1 for a group with no mark, -2 for more than one.
 QList<int> segni(TForm1& f);
 
 // What a message box showed.

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "ScalaAttesa.h"
 #include "Sostegno.h"
 
 using prova::trova;
@@ -200,27 +201,30 @@ void ProveAccessibilita::celle()
 
 void ProveAccessibilita::nomiDiTutteLeCelle()
 {
-    // Every cell is named after its own tooltip and its own group box, and a
-    // page never has two cells of the same name.
+    // Every cell is named after its colour (capitalised even on c210, whose
+    // tooltip is not) and its band, and a page never has two cells of the
+    // same name.
+    const struct {
+        int gruppo;
+        const char* striscia;
+    } gruppi[] = {{11, "1a Striscia"}, {12, "2a Striscia"}, {13, "3a Striscia"}, {21, "1a Striscia"},
+                  {22, "2a Striscia"}, {23, "3a Striscia"}, {24, "4a Striscia"}};
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     QStringList nomiPagina[2];
-    for (const volterna::GruppoColori& g : volterna::GruppiColori) {
+    for (const auto& g : gruppi) {
         int segnate = 0;
         for (int c = 0; c < 10; ++c) {
-            const QString nome = QStringLiteral("c%1%2").arg(g.numero).arg(c);
-            auto* cella = trova<QLabel>(&f, nome);
-            const auto* scatola = qobject_cast<const QGroupBox*>(cella->parentWidget());
-            QVERIFY2(scatola, qPrintable(nome));
-            QString atteso = cella->toolTip();
-            atteso[0] = atteso[0].toUpper();
-            atteso += QStringLiteral(", ") + scatola->title();
+            const QString nome = QStringLiteral("c%1%2").arg(g.gruppo).arg(c);
+            QVERIFY2(qobject_cast<const QGroupBox*>(trova(&f, nome)->parentWidget()), qPrintable(nome));
+            const QString atteso = QString::fromUtf8(prova::kScalaAttesa[std::size_t(c)].suggerimento) +
+                                   QStringLiteral(", ") + QString::fromUtf8(g.striscia);
             const QString letto = interfaccia(&f, nome)->text(QAccessible::Name);
             QCOMPARE(letto, atteso);
-            nomiPagina[g.pagina - 1] << letto;
+            nomiPagina[g.gruppo / 10 - 1] << letto;
             segnate += selezionata(&f, nome);
         }
-        QVERIFY2(segnate == 1, qPrintable(QString::number(g.numero)));
+        QVERIFY2(segnate == 1, qPrintable(QString::number(g.gruppo)));
     }
     for (QStringList& nomi : nomiPagina) {
         const qsizetype tutti = nomi.size();
@@ -640,8 +644,9 @@ void ProveAccessibilita::nessunControlloSenzaNome()
         senzaNome(radice, difetti);
         QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join(QStringLiteral("; "))));
         // The page itself is named after its tab.
+        const char* const linguette[] = {"Resistenza a 3 colori", "Resistenza a 4 colori", "Legge di Ohm"};
         QCOMPARE(interfaccia(&f, QStringLiteral("TabSheet%1").arg(pagina + 1))->text(QAccessible::Name),
-                 f.PageControl1->tabText(pagina));
+                 QString::fromUtf8(linguette[pagina]));
     }
 }
 

@@ -1,8 +1,7 @@
 // The main window on a high-density screen. ctest starts this test under Xvfb
-// once with QT_SCALE_FACTOR=1 and once with QT_SCALE_FACTOR=2 (Qt reads the
-// factor once, when the application object is made): the same checks, in
-// logical pixels, must hold at both factors, each point landing on its
-// device pixels.
+// three times, with QT_SCALE_FACTOR 1, 1.5 and 2 (Qt reads the factor once,
+// when the application object is made): the same checks, in logical pixels,
+// must hold at every factor, each point landing on its device pixels.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "Applicazione.h"
 #include "Errori.h"
 #include "Forma.h"
+#include "ScalaAttesa.h"
 #include "Sostegno.h"
 
 using prova::coloreAiuto;
@@ -82,27 +85,28 @@ private slots:
     void pagine();
     void celle_data();
     void celle();
+    void suggerimentiDiTutteLeCelle();
     void segnoDiC120();
     void etichetteValore();
     void formeDelResistore();
     void figuraDiAiuto();
+    void figuraDiAiutoSuUnAltroSchermo();
     void paginaOhm();
 
     // Ohm's law page.
     void leggeDiOhm_data();
     void leggeDiOhm();
     void risultatoRiletto();
+    void acceleratori_data();
     void acceleratori();
     void filtroTasti_data();
     void filtroTasti();
     void tastiConModificatori_data();
     void tastiConModificatori();
     void altGrNelCampo();
-    void acceleratoreDaUnCampo();
     void caratteriNonAscii();
     void incollaNonFiltrato();
     void traboccamento();
-    void rapportoDaUnEvento();
     void erroriDiOgniGenere_data();
     void erroriDiOgniGenere();
     void testoDelRapporto_data();
@@ -241,37 +245,23 @@ void ProveFinestraPrincipale::pagine()
 
 void ProveFinestraPrincipale::celle_data()
 {
+    // The colours each cell must show come from the hand-written scale.
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("scatola");
     QTest::addColumn<QRect>("posto");
-    QTest::addColumn<QColor>("fondo");
-    QTest::addColumn<QColor>("segno");
-    QTest::addColumn<QString>("suggerimento");
 
-    QTest::newRow("c110") << "c110" << "GroupBox1" << QRect(8, 24, 25, 25) << QColor(0, 0, 0) << kBianco
-                          << "Colore nero (vale 0)";
-    QTest::newRow("c113") << "c113" << "GroupBox1" << QRect(80, 24, 25, 25) << QColor(0xFF, 0x80, 0x00)
-                          << kBianco << "Colore arancio (valore 3)";
-    QTest::newRow("c124") << "c124" << "GroupBox2" << QRect(104, 24, 25, 25) << QColor(0xFF, 0xFF, 0x00)
-                          << kNero << "Colore giallo (valore 4)";
-    QTest::newRow("c135") << "c135" << "GroupBox3" << QRect(8, 48, 25, 25) << QColor(0x00, 0x80, 0x00) << kBianco
-                          << "Colore verde (valore 5)";
-    QTest::newRow("grigio a 3 strisce") << "c118" << "GroupBox1" << QRect(80, 48, 25, 25)
-                                        << QColor(0x80, 0x80, 0x80) << kBianco << "Colore grigio (vale 8)";
-    QTest::newRow("c139") << "c139" << "GroupBox3" << QRect(104, 48, 25, 25) << kBianco << kNero
-                          << "Colore bianco (vale 9)";
-    QTest::newRow("c210 in minuscolo") << "c210" << "GroupBox4" << QRect(8, 24, 18, 18) << QColor(0, 0, 0)
-                                       << kBianco << "colore nero (vale 0)";
-    QTest::newRow("c221") << "c221" << "GroupBox5" << QRect(24, 24, 18, 18) << QColor(0x80, 0x00, 0x00)
-                          << kBianco << "Colore marrone (valore 1)";
-    QTest::newRow("grigio a 4 strisce") << "c238" << "GroupBox6" << QRect(56, 40, 18, 18)
-                                        << QColor(0xC0, 0xC0, 0xC0) << kBianco << "Colore grigio (vale 8)";
-    QTest::newRow("c246") << "c246" << "GroupBox7" << QRect(24, 40, 18, 18) << QColor(0x00, 0x00, 0xFF)
-                          << kBianco << "Colore blu (vale 6)";
-    QTest::newRow("c247") << "c247" << "GroupBox7" << QRect(40, 40, 18, 18) << QColor(0x80, 0x00, 0x80)
-                          << kBianco << "Colore viola (vale 7)";
-    QTest::newRow("c249") << "c249" << "GroupBox7" << QRect(72, 40, 18, 18) << kBianco << kNero
-                          << "Colore bianco (vale 9)";
+    QTest::newRow("c110") << "c110" << "GroupBox1" << QRect(8, 24, 25, 25);
+    QTest::newRow("c113") << "c113" << "GroupBox1" << QRect(80, 24, 25, 25);
+    QTest::newRow("c124") << "c124" << "GroupBox2" << QRect(104, 24, 25, 25);
+    QTest::newRow("c135") << "c135" << "GroupBox3" << QRect(8, 48, 25, 25);
+    QTest::newRow("grigio a 3 strisce") << "c118" << "GroupBox1" << QRect(80, 48, 25, 25);
+    QTest::newRow("c139") << "c139" << "GroupBox3" << QRect(104, 48, 25, 25);
+    QTest::newRow("c210") << "c210" << "GroupBox4" << QRect(8, 24, 18, 18);
+    QTest::newRow("c221") << "c221" << "GroupBox5" << QRect(24, 24, 18, 18);
+    QTest::newRow("grigio a 4 strisce") << "c238" << "GroupBox6" << QRect(56, 40, 18, 18);
+    QTest::newRow("c246") << "c246" << "GroupBox7" << QRect(24, 40, 18, 18);
+    QTest::newRow("c247") << "c247" << "GroupBox7" << QRect(40, 40, 18, 18);
+    QTest::newRow("c249") << "c249" << "GroupBox7" << QRect(72, 40, 18, 18);
 }
 
 void ProveFinestraPrincipale::celle()
@@ -279,20 +269,20 @@ void ProveFinestraPrincipale::celle()
     QFETCH(QString, nome);
     QFETCH(QString, scatola);
     QFETCH(QRect, posto);
-    QFETCH(QColor, fondo);
-    QFETCH(QColor, segno);
-    QFETCH(QString, suggerimento);
+    const bool treStrisce = nome.at(1) == QLatin1Char('1');
+    const prova::ColoreAtteso& colore = prova::kScalaAttesa[std::size_t(nome.mid(3, 1).toInt())];
+    const QColor fondo = QColor::fromRgb(QRgb(treStrisce ? colore.fondoTreStrisce : colore.fondoQuattroStrisce));
+    const QColor segno = QColor::fromRgb(QRgb(colore.segno));
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     auto* cella = trova<QLabel>(&f, nome);
     QCOMPARE(cella->parentWidget(), trova(&f, scatola));
     QCOMPARE(cella->geometry(), posto);
-    QCOMPARE(cella->toolTip(), suggerimento);
     // Only its group's marked cell is a stop of the Tab chain, and never for a click.
     QCOMPARE(cella->focusPolicy(), cella->text() == QLatin1String("*") ? Qt::TabFocus : Qt::NoFocus);
 
-    prova::mostraPagina(f, nome.at(1) == QLatin1Char('1') ? 0 : 1);
+    prova::mostraPagina(f, treStrisce ? 0 : 1);
     prova::clic(cella);
     QCOMPARE(cella->text(), QStringLiteral("*"));
     QCOMPARE(cella->focusPolicy(), Qt::TabFocus);
@@ -307,6 +297,23 @@ void ProveFinestraPrincipale::celle()
     // The mark, laid out from the top edge, is drawn in its colour.
     QVERIFY(cella->alignment().testFlag(Qt::AlignTop));
     QVERIFY2(contaPixel(img, segno) >= 6, "the mark is not drawn in its colour");
+}
+
+void ProveFinestraPrincipale::suggerimentiDiTutteLeCelle()
+{
+    // Each cell shows its colour's tooltip, in the multiplier groups too
+    // (where it still names the digit); c210 alone has always spelled it with
+    // a lower-case "colore".
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    for (int gruppo : {11, 12, 13, 21, 22, 23, 24})
+        for (int indice = 0; indice < 10; ++indice) {
+            const QString nome = QStringLiteral("c%1%2").arg(gruppo).arg(indice);
+            const QString atteso = nome == QLatin1String("c210")
+                                       ? QStringLiteral("colore nero (vale 0)")
+                                       : QString::fromUtf8(prova::kScalaAttesa[std::size_t(indice)].suggerimento);
+            QCOMPARE(trova<QLabel>(&f, nome)->toolTip(), atteso);
+        }
 }
 
 void ProveFinestraPrincipale::segnoDiC120()
@@ -418,6 +425,38 @@ void ProveFinestraPrincipale::figuraDiAiuto()
     const int colori = contaPixel(vista, coloreAiuto('.')) + contaPixel(vista, coloreAiuto('#')) +
                        contaPixel(vista, coloreAiuto('Y')) + contaPixel(vista, coloreAiuto('o'));
     QCOMPARE(colori, 33 * 33);
+}
+
+void ProveFinestraPrincipale::figuraDiAiutoSuUnAltroSchermo()
+{
+    // The window moved to a screen of another pixel density scales the help
+    // picture again from its 16 x 16 source, to that screen's device pixels.
+    // Run with two screens, at device pixel ratios 1 and 2 (due-schermi.json).
+    QScreen* normale = nullptr;
+    QScreen* denso = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        (s->devicePixelRatio() == 2 ? denso : normale) = s;
+    if (!normale || !denso)
+        QSKIP("needs a screen at device pixel ratio 1 and one at 2");
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* immagine = trova<QLabel>(&f, "Image1");
+    const QImage sorgente(QStringLiteral(":/volterna/aiuto.bmp"));
+    for (QScreen* schermo : {denso, normale}) {
+        f.windowHandle()->setScreen(schermo);
+        f.move(schermo->geometry().topLeft() + QPoint(20, 20));
+        QTRY_COMPARE(f.devicePixelRatio(), schermo->devicePixelRatio());
+        const int lato = 33 * int(schermo->devicePixelRatio());
+        const QPixmap figura = immagine->pixmap();
+        QCOMPARE(figura.devicePixelRatio(), schermo->devicePixelRatio());
+        QCOMPARE(figura.size(), QSize(lato, lato));
+        // Sharp blocks, as the source scaled straight to the device pixels.
+        QImage attesa = sorgente.scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+        attesa.setDevicePixelRatio(schermo->devicePixelRatio());
+        QCOMPARE(figura.toImage().convertToFormat(QImage::Format_RGB32), attesa);
+    }
 }
 
 void ProveFinestraPrincipale::paginaOhm()
@@ -547,23 +586,43 @@ void ProveFinestraPrincipale::risultatoRiletto()
     QCOMPARE(trova<QLineEdit>(&f, "ohmtext")->text(), QStringLiteral("Infinita"));
 }
 
+void ProveFinestraPrincipale::acceleratori_data()
+{
+    // Alt and the underlined letter press a button of the Ohm's law page,
+    // also from inside a field, which then gets no character.
+    QTest::addColumn<QStringList>("campi");  // volt, ampere, ohm as typed
+    QTest::addColumn<QString>("fuoco");      // the field holding the focus, or none
+    QTest::addColumn<int>("lettera");
+    QTest::addColumn<QStringList>("dopo");
+
+    QTest::newRow("Alt+C: tensione") << QStringList{"0", "2", "4"} << "" << int(Qt::Key_C)
+                                     << QStringList{"8,00", "2", "4"};
+    QTest::newRow("Alt+A: corrente") << QStringList{"8", "0", "16"} << "" << int(Qt::Key_A)
+                                     << QStringList{"8", "0,50", "16"};
+    QTest::newRow("Alt+L: resistenza") << QStringList{"8", "0,25", "0"} << "" << int(Qt::Key_L)
+                                       << QStringList{"8", "0,25", "32,00"};
+    QTest::newRow("Alt+C da un campo") << QStringList{"0", "2", "4"} << "ohmtext" << int(Qt::Key_C)
+                                       << QStringList{"8,00", "2", "4"};
+}
+
 void ProveFinestraPrincipale::acceleratori()
 {
-    // Alt and the underlined letter press the buttons of the Ohm's law page
-    // (a pressed-button animation runs first, so the result comes a little later).
+    // A pressed-button animation runs first, so the result comes a little later.
+    QFETCH(QStringList, campi);
+    QFETCH(QString, fuoco);
+    QFETCH(int, lettera);
+    QFETCH(QStringList, dopo);
+
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
-    prova::digita(campoAmpere, QStringLiteral("2"));
-    prova::digita(campoOhm, QStringLiteral("4"));
-    prova::tasto(&f, Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(campoVolt->text(), QStringLiteral("8,00"));
-    prova::digita(campoOhm, QStringLiteral("16"));
-    prova::tasto(&f, Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(campoAmpere->text(), QStringLiteral("0,50"));
-    prova::digita(campoAmpere, QStringLiteral("0,25"));
-    prova::tasto(&f, Qt::Key_L, Qt::AltModifier);
-    QTRY_COMPARE(campoOhm->text(), QStringLiteral("32,00"));
+    prova::digita(campoVolt, campi[0]);
+    prova::digita(campoAmpere, campi[1]);
+    prova::digita(campoOhm, campi[2]);
+    if (!fuoco.isEmpty())
+        trova(&f, fuoco)->setFocus();
+    prova::tasto(&f, Qt::Key(lettera), Qt::AltModifier);
+    QTRY_COMPARE(QStringList({campoVolt->text(), campoAmpere->text(), campoOhm->text()}), dopo);
 }
 
 void ProveFinestraPrincipale::filtroTasti_data()
@@ -704,22 +763,6 @@ void ProveFinestraPrincipale::altGrNelCampo()
     QCOMPARE(campo->text(), QStringLiteral("12,"));
 }
 
-void ProveFinestraPrincipale::acceleratoreDaUnCampo()
-{
-    // Alt+C presses "Calcola tensione necessaria" from inside a field, and
-    // the field gets no character.
-    prova::Finestre finestre;
-    TForm1& f = finestre.f1();
-    const auto [campoVolt, campoAmpere, campoOhm] = prova::apriPaginaOhm(f);
-    prova::digita(campoAmpere, QStringLiteral("2"));
-    prova::digita(campoOhm, QStringLiteral("4"));
-    campoOhm->setFocus();
-    prova::tasto(&f, Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(campoVolt->text(), QStringLiteral("8,00"));
-    QCOMPARE(campoOhm->text(), QStringLiteral("4"));
-    QCOMPARE(campoAmpere->text(), QStringLiteral("2"));
-}
-
 void ProveFinestraPrincipale::caratteriNonAscii()
 {
     prova::Finestre finestre;
@@ -783,44 +826,18 @@ void ProveFinestraPrincipale::traboccamento()
 
 namespace {
 
+// How a test error is thrown.
+enum class Lancio { EccezioneDaUnEvento, IntDaUnEvento, TestoDaUnEvento, IntDaUnGestore, EccezioneDaUnGestore };
+
 // An object whose event handler fails.
 class GestoreCheFallisce : public QObject {
 public:
-    bool event(QEvent* evento) override
-    {
-        if (evento->type() == QEvent::User)
-            throw std::runtime_error("Errore di prova");
-        return QObject::event(evento);
-    }
-};
-
-}  // namespace
-
-void ProveFinestraPrincipale::rapportoDaUnEvento()
-{
-    // Any error escaping an event handler is reported, and the program goes on.
-    GestoreCheFallisce gestore;
-    prova::RispondiAiBox risposte;
-    QEvent evento(QEvent::User);
-    QCoreApplication::sendEvent(&gestore, &evento);
-    QCOMPARE(risposte.visti.size(), 1);
-    QCOMPARE(risposte.visti.first().titolo, QStringLiteral("Volterna"));
-    QCOMPARE(risposte.visti.first().testo, QStringLiteral("Errore di prova."));
-    QCOMPARE(risposte.visti.first().icona, QMessageBox::Critical);
-}
-
-namespace {
-
-// How a test error is thrown.
-enum class Lancio { IntDaUnEvento, TestoDaUnEvento, IntDaUnGestore, EccezioneDaUnGestore };
-
-// An object whose event handler throws something that is not a std::exception.
-class GestoreCheLanciaAltro : public QObject {
-public:
-    explicit GestoreCheLanciaAltro(Lancio lancio) : lancio_(lancio) {}
+    explicit GestoreCheFallisce(Lancio lancio) : lancio_(lancio) {}
     bool event(QEvent* evento) override
     {
         if (evento->type() == QEvent::User) {
+            if (lancio_ == Lancio::EccezioneDaUnEvento)
+                throw std::runtime_error("Errore di prova");
             if (lancio_ == Lancio::TestoDaUnEvento)
                 throw "testo";
             throw 42;
@@ -838,6 +855,7 @@ void ProveFinestraPrincipale::erroriDiOgniGenere_data()
 {
     QTest::addColumn<int>("lancio");
     QTest::addColumn<QString>("testo");
+    QTest::newRow("una std::exception da un evento") << int(Lancio::EccezioneDaUnEvento) << "Errore di prova.";
     QTest::newRow("un int da un evento") << int(Lancio::IntDaUnEvento) << "Errore imprevisto.";
     QTest::newRow("un testo C da un evento") << int(Lancio::TestoDaUnEvento) << "Errore imprevisto.";
     QTest::newRow("un int da un gestore") << int(Lancio::IntDaUnGestore) << "Errore imprevisto.";
@@ -855,9 +873,10 @@ void ProveFinestraPrincipale::erroriDiOgniGenere()
     {
         prova::RispondiAiBox risposte;
         switch (Lancio(lancio)) {
+        case Lancio::EccezioneDaUnEvento:
         case Lancio::IntDaUnEvento:
         case Lancio::TestoDaUnEvento: {
-            GestoreCheLanciaAltro gestore{Lancio(lancio)};
+            GestoreCheFallisce gestore{Lancio(lancio)};
             QEvent evento(QEvent::User);
             QCoreApplication::sendEvent(&gestore, &evento);
             break;
@@ -912,6 +931,9 @@ void ProveFinestraPrincipale::cambioImpostazioniRegionali()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QEvent cambio(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&f, &cambio);
+    // The values shown are written again at once, before any click.
+    const QString riscritto1 = f.lblvalore1->text();
+    const QString riscritto2 = f.lblvalore2->text();
     prova::clic(trova(&f, "c133"));
     const QString valore = f.lblvalore1->text();
     auto [volt, ampere, ohm] = prova::apriPaginaOhm(f);
@@ -924,6 +946,8 @@ void ProveFinestraPrincipale::cambioImpostazioniRegionali()
     const QString tensione = volt->text();
     QLocale::setDefault(QLocale::system());
 
+    QCOMPARE(riscritto1, QStringLiteral("Valore 4.70 Kohm"));
+    QCOMPARE(riscritto2, QStringLiteral("Valore 0.00 Ohm"));
     QCOMPARE(valore, QStringLiteral("Valore 47.00 Kohm"));
     QCOMPARE(digitato, QStringLiteral("1000.5"));
     QCOMPARE(tensione, QStringLiteral("2,001.00"));

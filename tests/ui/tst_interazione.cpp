@@ -1,12 +1,11 @@
-// Activation, the about box and the focus order: the parts of the main window
-// that depend on how the window system activates windows and blocks them
-// under a modal box. Run with the offscreen platform and under a real X
-// server without a window manager.
+// Activation and the about box: the parts of the main window that depend on
+// how the window system activates windows and blocks them under a modal box.
+// Run with the offscreen platform and under a real X server, without and with
+// a window manager. The focus order is walked in tst_tastiera.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -24,8 +23,6 @@ private slots:
     void informazioniModale();
     void invioChiudeEscNo();
     void informazioniPiuVolte();
-    void ordineDelFuoco_data();
-    void ordineDelFuoco();
 };
 
 void ProveInterazione::attivazioneUnaVolta()
@@ -166,45 +163,6 @@ void ProveInterazione::informazioniPiuVolte()
     QCOMPARE(trova<QLineEdit>(&f, "volttext")->text(), QStringLiteral("12,5"));
     QCOMPARE(trova<QLineEdit>(&f, "ohmtext")->text(), QString());
     QCOMPARE(trova<QTabWidget>(&f, "PageControl1")->currentIndex(), 2);
-}
-
-void ProveInterazione::ordineDelFuoco_data()
-{
-    QTest::addColumn<int>("pagina");
-    QTest::addColumn<QStringList>("ordine");
-    // On the colour-code pages each band group is one stop: its marked cell.
-    QTest::newRow("resistenza a 3 colori") << 0 << QStringList{"c110", "c120", "c130", "Button1"};
-    QTest::newRow("resistenza a 4 colori") << 1 << QStringList{"c210", "c220", "c230", "c240", "Button1"};
-    QTest::newRow("legge di Ohm") << 2
-                                  << QStringList{"volttext", "amperetext", "ohmtext", "Button2", "Button3", "Button4",
-                                                 "Button1"};
-}
-
-void ProveInterazione::ordineDelFuoco()
-{
-    QFETCH(int, pagina);
-    QFETCH(QStringList, ordine);
-
-    prova::Finestre finestre;
-    TForm1& f = finestre.f1();
-    QTabBar* linguette = trova<QTabWidget>(&f, "PageControl1")->tabBar();
-    // At start the tabs have the focus.
-    QCOMPARE(QApplication::focusWidget(), linguette);
-    prova::mostraPagina(f, pagina);
-    linguette->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), linguette);
-
-    for (const QString& nome : ordine) {
-        prova::tasto(&f, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), nome);
-    }
-    prova::tasto(&f, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), linguette);
-    // And backwards.
-    for (auto it = ordine.crbegin(); it != ordine.crend(); ++it) {
-        prova::tasto(&f, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget()->objectName(), *it);
-    }
 }
 
 int main(int argc, char** argv)

@@ -101,7 +101,26 @@ void ProveTastiera::camminoDaTastiera_data()
     QTest::addColumn<QString>("fuoco");
 
     const QString zero = QStringLiteral("Valore 0,00 Ohm");
-    // At start the tabs hold the focus and every group is on black.
+    const QList<int> nero{0, 0, 0, 0, 0, 0, 0};
+    // At start the tabs hold the focus and every group is on black. A key
+    // written "Tab:c110" must leave the focus on c110.
+    //
+    // The Tab chain of each page, forwards and back: on the colour-code
+    // pages each band group is one stop, its marked cell.
+    QTest::newRow("ordine del fuoco, 3 colori")
+        << "Tab:c110 Tab:c120 Tab:c130 Tab:Button1 Tab:qt_tabwidget_tabbar "
+           "Shift+Tab:Button1 Shift+Tab:c130 Shift+Tab:c120 Shift+Tab:c110"
+        << nero << zero << zero << "c110";
+    QTest::newRow("ordine del fuoco, 4 colori")
+        << "Right Tab:c210 Tab:c220 Tab:c230 Tab:c240 Tab:Button1 Tab:qt_tabwidget_tabbar "
+           "Shift+Tab:Button1 Shift+Tab:c240 Shift+Tab:c230 Shift+Tab:c220 Shift+Tab:c210"
+        << nero << zero << zero << "c210";
+    QTest::newRow("ordine del fuoco, legge di Ohm")
+        << "Right Right Tab:volttext Tab:amperetext Tab:ohmtext Tab:Button2 Tab:Button3 Tab:Button4 Tab:Button1 "
+           "Tab:qt_tabwidget_tabbar Shift+Tab:Button1 Shift+Tab:Button4 Shift+Tab:Button3 Shift+Tab:Button2 "
+           "Shift+Tab:ohmtext Shift+Tab:amperetext Shift+Tab:volttext"
+        << nero << zero << zero << "volttext";
+    // The arrows move the mark, and the value with it.
     QTest::newRow("giallo viola rosso")
         << "Tab Right Right Right Right Tab Down Right Right Tab Right Right" << QList<int>{4, 7, 2, 0, 0, 0, 0}
         << "Valore 4,70 Kohm" << zero << "c132";
@@ -143,7 +162,12 @@ void ProveTastiera::camminoDaTastiera()
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     QCOMPARE(QApplication::focusWidget(), f.PageControl1->tabBar());
-    premi(&f, tasti);
+    for (const QString& passo : tasti.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList tastoEFuoco = passo.split(QLatin1Char(':'));
+        premi(&f, tastoEFuoco.first());
+        if (tastoEFuoco.size() > 1)
+            QVERIFY2(nomeDelFuoco() == tastoEFuoco.last(), qPrintable(passo + QStringLiteral(" -> ") + nomeDelFuoco()));
+    }
     QCOMPARE(prova::segni(f), segni);
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), valore1);
     QCOMPARE(trova<QLabel>(&f, "lblvalore2")->text(), valore2);
