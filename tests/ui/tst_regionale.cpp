@@ -21,7 +21,7 @@ using prova::trova;
 
 namespace {
 
-// What a user of each setting reads. The separators are those of Qt's
+// What a user of each setting reads. On Linux the separators are those of Qt's
 // locale data (CLDR): de_CH groups with a right single quotation mark
 // (U+2019), fr_FR with a narrow no-break space (U+202F).
 struct Attese {
@@ -32,25 +32,23 @@ struct Attese {
 };
 
 #ifndef Q_OS_WIN
-const Attese kImpostazioni[] = {
-    {"it_IT.UTF-8", "it_IT", QStringLiteral(","), QStringLiteral(".")},
-    {"C", "C", QStringLiteral("."), QStringLiteral(",")},
-    {"en_US.UTF-8", "en_US", QStringLiteral("."), QStringLiteral(",")},
-    {"de_CH.UTF-8", "de_CH", QStringLiteral("."), QString(QChar(0x2019))},
-    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(QChar(0x202F))},
-};
+const char* const kNomeDelC = "C";
+const QChar kMigliaiaFrancesi(0x202F);
 #else
 // What Windows' own locale data gives, as Wine 8 has it: the plain C setting
 // is US English there, and French groups with a no-break space (U+00A0;
 // Windows 10 and 11 give the narrow one, U+202F, as glibc does).
+const char* const kNomeDelC = "en_US";
+const QChar kMigliaiaFrancesi(0x00A0);
+#endif
+
 const Attese kImpostazioni[] = {
     {"it_IT.UTF-8", "it_IT", QStringLiteral(","), QStringLiteral(".")},
-    {"C", "en_US", QStringLiteral("."), QStringLiteral(",")},
+    {"C", kNomeDelC, QStringLiteral("."), QStringLiteral(",")},
     {"en_US.UTF-8", "en_US", QStringLiteral("."), QStringLiteral(",")},
     {"de_CH.UTF-8", "de_CH", QStringLiteral("."), QString(QChar(0x2019))},
-    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(QChar(0x00A0))},
+    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(kMigliaiaFrancesi)},
 };
-#endif
 
 const Attese* attese()
 {
