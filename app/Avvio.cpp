@@ -10,6 +10,7 @@
 #include "Accessibilita.h"
 #include "Applicazione.h"
 #include "Aspetto.h"
+#include "Traduzioni.h"
 #include "Wayland.h"
 
 // The program's resources: the icon, and the help picture of the main
@@ -48,11 +49,12 @@ void lasciaQuietareWayland()
 
 }  // namespace
 
-void preparaApplicazione(Applicazione&)
+void preparaApplicazione(Applicazione& app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     caricaRisorse();
+    installaTraduzioneQt(app);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
     preparaAspetto();
     installaAccessibilita();

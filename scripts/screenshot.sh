@@ -3,7 +3,9 @@
 # pictures of the three pages of the main window, of the first page as set
 # from the keyboard (tastiera.png, with the focus mark on a cell) and of the
 # about box into docs/screenshots/, then the main window once more at scale
-# factor 2 (finestra-2x.png), as a high-density screen shows it.
+# factor 2 (finestra-2x.png), as a high-density screen shows it, and under a
+# dark desktop colour scheme (scuro.png: the scheme of tests/ui/colori/,
+# through qt6ct).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Needs what test.sh installs (Xvfb, the Italian regional settings).
@@ -16,3 +18,11 @@ LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb \
 LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$root/build/tests/ui/volterna_catture" "$out" finestra-2x.png
+scuro=$(mktemp -d)
+trap 'rm -rf "$scuro"' EXIT
+mkdir -p "$scuro/qt6ct"
+printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' \
+    "$root/tests/ui/colori/scuro.conf" >"$scuro/qt6ct/qt6ct.conf"
+LC_ALL=it_IT.UTF-8 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$scuro" \
+    xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$root/build/tests/ui/volterna_catture" "$out" scuro.png

@@ -6,13 +6,23 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "Contrasto.h"
+
 namespace volterna {
+
+namespace {
+
+bool coloriDesktop = false;
+
+}  // namespace
 
 void preparaAspetto()
 {
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(stile);
-        QApplication::setPalette(stile->standardPalette());
+        // The palette stays the desktop's. Where the desktop gives none of
+        // its own, Qt's built-in one is the style's standard palette.
+        coloriDesktop = QApplication::palette() != stile->standardPalette();
     }
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -24,11 +34,28 @@ void preparaAspetto()
     QApplication::setFont(caratterePredefinito(11));
 }
 
+bool coloriDelDesktop()
+{
+    return coloriDesktop;
+}
+
+QColor ombraPulsanti()
+{
+    return coloriDesktop ? QApplication::palette().color(QPalette::Active, QPalette::Dark) : colori::ombraPulsante;
+}
+
 void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
 {
     QPalette p = widget->palette();
     p.setColor(ruolo, colore);
     widget->setPalette(p);
+}
+
+void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo)
+{
+    if (coloriDesktop && !leggibile(colore, fondo))
+        return;
+    colora(widget, ruolo, colore);
 }
 
 QImage leggiImmagine(const QString& percorso, const char* formato)

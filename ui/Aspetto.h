@@ -1,6 +1,6 @@
-// The look shared by every window: a fixed widget style, its own palette,
-// the named colours the windows are painted with and the font families the
-// Windows-era names stand for.
+// The look shared by every window: a fixed widget style, the desktop's
+// colours for the system's roles, the named colours the windows are painted
+// with and the font families the Windows-era names stand for.
 #pragma once
 
 #include <QColor>
@@ -11,11 +11,21 @@
 
 namespace volterna {
 
-// Fixes the style (Fusion) and palette so that the desktop theme does not
-// change the look, and maps "MS Sans Serif" and "Times New Roman" to fonts
-// that a Debian machine has. Call once, after the application object exists
-// and before any window is created.
+// Fixes the style (Fusion), so that the desktop's style does not change the
+// shapes, keeps the desktop's palette for the system's colours (window
+// ground and text, fields, selection, tooltips), and maps "MS Sans Serif" and
+// "Times New Roman" to fonts that a Debian machine has. Call once, after the
+// application object exists and before any window is created.
 void preparaAspetto();
+
+// Whether the desktop gives colours of its own (a dark or high-contrast
+// scheme, say) rather than leaving Qt's built-in ones. Known once
+// preparaAspetto() has run.
+bool coloriDelDesktop();
+
+// The system's button-shadow colour: the desktop's where it gives colours
+// of its own, otherwise the classic mid grey.
+QColor ombraPulsanti();
 
 // The named colours of the windows.
 namespace colori {
@@ -27,11 +37,18 @@ inline constexpr QColor navy(0x00, 0x00, 0x80);
 inline constexpr QColor lime(0x00, 0xFF, 0x00);
 inline constexpr QColor acqua(0x00, 0xFF, 0xFF);
 inline constexpr QColor fucsia(0xFF, 0x00, 0xFF);
+// The classic button shadow, where the desktop gives no colours.
 inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
 }  // namespace colori
 
 // Sets one colour role of the widget's own palette.
 void colora(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore);
+
+// Gives a text of the widget its fixed colour, as colora() does; but where the
+// desktop gives colours of its own and the fixed colour would read at less
+// than 4.5:1 against `fondo` (a ground that follows the desktop), the text
+// keeps the desktop's own text colour instead.
+void coloraTesto(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo);
 
 // An image from the program's resources, read by Qt's own reader for
 // `formato` ("png", "bmp"). Image format plugins are not asked whether they

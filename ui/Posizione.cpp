@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,54 +25,114 @@ QMargins corniceAttuale(const QWidget* finestra)
     return finestra->windowHandle() ? finestra->windowHandle()->frameMargins() : QMargins();
 }
 
-void colloca(QWidget* finestra, const QMargins& cornice)
+// Where the program put a window: the frame's top-left corner it asked for,
+// and where the client area is with the frame it knew of then. A window
+// manager that frames the window keeps one of the two in place.
+struct Posto {
+    QPoint cornice;
+    QPoint cliente;
+};
+
+Posto colloca(QWidget* finestra, const QMargins& cornice)
 {
     QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
     if (!schermo)
-        return;
+        return {finestra->frameGeometry().topLeft(), finestra->geometry().topLeft()};
     QRect r(QPoint(0, 0), finestra->size().grownBy(cornice));
     r.moveCenter(schermo->availableGeometry().center());
-    // move() places the frame's top-left corner (the client area's before the
-    // window exists, when the two are the same).
-    finestra->move(r.topLeft());
+    // The frame's top-left corner, asked as such of the window system, so
+    // that a window manager puts its frame's corner there (not the client
+    // area's) and says where the client area went. Until the window is on
+    // the screen, the widget's own move() does it: the widget hands its
+    // place to the window system as it shows it.
+    QWindow* w = finestra->windowHandle();
+    if (w && w->isVisible())
+        w->setFramePosition(r.topLeft());
+    else
+        finestra->move(r.topLeft());
+    return {r.topLeft(), r.topLeft() + QPoint(cornice.left(), cornice.top())};
 }
 
-// Watches a window just shown until it is on the screen. The window manager
-// has framed it by the time it is exposed, and usually says where the frame
-// went a moment before: whichever comes first, if the frame is not the one
-// the window was centred with, the window is centred again, once.
-class AttesaCornice : public QObject {
+// Keeps a window just shown centred, frame included, while the window
+// manager frames it: the frame may come after the window is on the screen
+// and may change once more after that. The window is centred again each time
+// its frame turns out other than the one it was centred with, but only while
+// it is still where the program put it: once the user (or the window manager
+// for reasons of its own) has moved it, it is never moved again.
+class Centratura : public QObject {
 public:
-    AttesaCornice(QWidget* finestra, const QMargins& usata)
-        : QObject(finestra), finestra_(finestra), usata_(usata)
+    Centratura(QWidget* finestra, const QMargins& usata, const Posto& posto)
+        : QObject(finestra), finestra_(finestra), usata_(usata), posti_{posto}
     {
         setObjectName(nome());
-        finestra->windowHandle()->installEventFilter(this);
+        if (!osservaFinestra())
+            finestra->installEventFilter(this);
     }
 
-    static QString nome() { return QStringLiteral("attesaCornice"); }
+    static QString nome() { return QStringLiteral("centratura"); }
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
         const QEvent::Type tipo = evento->type();
-        if (tipo != QEvent::Move && tipo != QEvent::Expose)
+        // A window placed before it existed in the window system: watched
+        // from the moment it does, and centred at once with the frame the
+        // platform knows of then (one that draws its own frames knows it).
+        if (oggetto == finestra_) {
+            if (tipo == QEvent::Show && osservaFinestra()) {
+                finestra_->removeEventFilter(this);
+                verifica();
+            }
             return false;
-        auto* finestra = static_cast<QWindow*>(oggetto);
-        const QMargins cornice = finestra->frameMargins();
-        if (cornice != usata_) {
-            finestra->removeEventFilter(this);
-            deleteLater();
-            colloca(finestra_, cornice);
-        } else if (tipo == QEvent::Expose && finestra->isExposed()) {
-            finestra->removeEventFilter(this);
-            deleteLater();
+        }
+        // Decided once the window system's events of the moment have all
+        // been handled: a move the user made while the program was busy
+        // comes after the framing that it follows.
+        if ((tipo == QEvent::Move || tipo == QEvent::Expose || tipo == QEvent::Resize) && !inAttesa_) {
+            inAttesa_ = true;
+            QTimer::singleShot(0, this, &Centratura::verifica);
         }
         return false;
     }
 
 private:
+    bool osservaFinestra()
+    {
+        QWindow* w = finestra_->windowHandle();
+        if (w)
+            w->installEventFilter(this);
+        return w;
+    }
+
+    bool alPostoDelProgramma() const
+    {
+        const QPoint cornice = finestra_->frameGeometry().topLeft();
+        const QPoint cliente = finestra_->geometry().topLeft();
+        for (const Posto& p : posti_)
+            if (p.cornice == cornice || p.cliente == cliente)
+                return true;
+        return false;
+    }
+
+    void verifica()
+    {
+        inAttesa_ = false;
+        if (!finestra_->isVisible())
+            return;
+        if (!alPostoDelProgramma()) {
+            deleteLater();
+            return;
+        }
+        const QMargins cornice = corniceAttuale(finestra_);
+        if (cornice == usata_)
+            return;
+        usata_ = cornice;
+        posti_.append(colloca(finestra_, cornice));
+    }
+
     QWidget* finestra_;
     QMargins usata_;
+    QList<Posto> posti_;
+    bool inAttesa_ = false;
 };
 
 }  // namespace
@@ -79,13 +141,10 @@ void centraSulloSchermo(QWidget* finestra)
 {
     if (compositoreDecide())
         return;
+    delete finestra->findChild<QObject*>(Centratura::nome(), Qt::FindDirectChildrenOnly);
     const QMargins cornice = corniceAttuale(finestra);
-    colloca(finestra, cornice);
-    if (!finestra->windowHandle() || finestra->windowHandle()->isExposed())
-        return;
-    // Shown but not yet on the screen: the frame may still change.
-    delete finestra->findChild<QObject*>(AttesaCornice::nome(), Qt::FindDirectChildrenOnly);
-    new AttesaCornice(finestra, cornice);
+    const Posto posto = colloca(finestra, cornice);
+    new Centratura(finestra, cornice, posto);
 }
 
 bool chiediAttivazione(QWidget* finestra)

@@ -6,10 +6,14 @@ class QWidget;
 namespace volterna {
 
 // Moves a top-level window so that it is centred on its screen, frame
-// included. A window manager frames a window only once it is shown: when the
-// frame turns out other than the one the window was centred with, the window
-// is centred once more with it. Where programs do not place their windows
-// (Wayland: the compositor does) it does nothing.
+// included; call it as the window is about to be shown (before
+// QWidget::setVisible(true): a window placed before it exists in the window
+// system has its frame put there by the window manager). A window manager frames a window
+// only once it is shown, and may say late what frame it drew: while the
+// window stays where the program put it, it is centred again with each frame
+// the window manager reports; once the user or the window manager has moved
+// it, it is left there. Where programs do not place their windows (Wayland:
+// the compositor does) it does nothing.
 void centraSulloSchermo(QWidget* finestra);
 
 // Asks the window system to give the window the keyboard focus, where a

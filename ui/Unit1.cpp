@@ -44,7 +44,6 @@ TForm1::TForm1(QWidget* genitore)
     disponiControlli();
     collegaEventi();
     separatori_ = volterna::separatoriDiSistema();
-    volterna::centraSulloSchermo(this);
 }
 
 TForm1::~TForm1()
@@ -137,6 +136,16 @@ bool TForm1::event(QEvent* evento)
     return QWidget::event(evento);
 }
 
+void TForm1::setVisible(bool visibile)
+{
+    // Centred when first shown, before the window system has the window.
+    if (visibile && !centrata_) {
+        centrata_ = true;
+        volterna::centraSulloSchermo(this);
+    }
+    QWidget::setVisible(visibile);
+}
+
 void TForm1::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
@@ -147,7 +156,6 @@ void TForm1::showEvent(QShowEvent* evento)
     // the window is on the screen and can take a click, and not again.
     if (!richiestaAttivazione_) {
         richiestaAttivazione_ = true;
-        volterna::centraSulloSchermo(this);
         if (!volterna::chiediAttivazione(this))
             primaAttivazione();
     }

@@ -77,6 +77,9 @@ public slots:
     // Ctrl+C: the value of the page in front, when it has one, goes to the clipboard.
     void copiaValore();
 
+    // Shown centred on the screen, frame included.
+    void setVisible(bool visibile) override;
+
 protected:
     bool event(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -132,6 +135,7 @@ private:
     std::array<volterna::BandaColori*, volterna::GruppiColori.size()> bande_{};
     int esecuzioniFormActivate_ = 0;
     bool richiestaAttivazione_ = false;
+    bool centrata_ = false;
 };
 
 // The main window, created first at start-up.

@@ -74,16 +74,14 @@ QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fon
     l->setFixedSize(513, 37);
     l->setFont(volterna::caratterePredefinito(32));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QPalette tavolozza = l->palette();
-    tavolozza.setColor(QPalette::WindowText, colori::rosso);
     // Filled with the colour of the page control's frame that lies behind
     // it (the same pixels): a new value then repaints the label alone, not
     // the page control and the window under it.
     if (fondo.isValid()) {
-        tavolozza.setColor(QPalette::Window, fondo);
+        colora(l, QPalette::Window, fondo);
         l->setAutoFillBackground(true);
     }
-    l->setPalette(tavolozza);
+    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, l->palette().color(QPalette::Window));
     auto* disposizione = new QVBoxLayout(pagina);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
@@ -127,7 +125,7 @@ QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
     c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
-    colora(c, QPalette::Text, colori::blu);
+    volterna::coloraTesto(c, QPalette::Text, colori::blu, c->palette().color(QPalette::Base));
     c->setText(QStringLiteral("0"));
     return c;
 }

@@ -11,7 +11,6 @@ TForm2::TForm2(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Frameless
 {
     disponiControlli();
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    volterna::centraSulloSchermo(this);
 }
 
 TForm2::~TForm2()
@@ -28,10 +27,17 @@ void TForm2::Button1Click()
         Form2->close();
 }
 
+void TForm2::setVisible(bool visibile)
+{
+    // Centred each time it is shown.
+    if (visibile && !isVisible())
+        volterna::centraSulloSchermo(this);
+    QDialog::setVisible(visibile);
+}
+
 void TForm2::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    volterna::centraSulloSchermo(this);
     Button1->setFocus();
     // As for the main window: without a window manager the box would not get
     // the keyboard unless it asks for it.

@@ -24,6 +24,9 @@ public:
 public slots:
     void Button1Click();
 
+    // Shown centred on the screen.
+    void setVisible(bool visibile) override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;

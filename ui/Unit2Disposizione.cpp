@@ -30,7 +30,7 @@ void TForm2::disponiControlli()
     setWindowTitle(QStringLiteral("Volterna facile"));
     setFixedSize(338, 167);
     setFont(volterna::caratterePredefinito(11));
-    colora(this, QPalette::Window, colori::ombraPulsante);
+    colora(this, QPalette::Window, volterna::ombraPulsanti());
     setAutoFillBackground(true);
 
     Label1 = new QLabel(QStringLiteral("Da un'idea del mio amico Zelfo, detto 'brivolo'."), this);
@@ -42,7 +42,7 @@ void TForm2::disponiControlli()
     // The text wraps inside the fuchsia frame that is drawn over its ends.
     Label1->setContentsMargins(9, 0, 10, 0);
     Label1->setFont(volterna::caratterePredefinito(24));
-    colora(Label1, QPalette::WindowText, colori::acqua);
+    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, palette().color(QPalette::Window));
 
     Label2 = new QLabel(QString(), this);
     Label2->setObjectName(QStringLiteral("Label2"));

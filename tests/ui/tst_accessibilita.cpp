@@ -585,7 +585,7 @@ void ProveAccessibilita::pulsanti_data()
     QTest::newRow("corrente") << false << "Button3" << "Calcola corrente risultante" << "Alt+a";
     QTest::newRow("resistenza") << false << "Button4" << "Calcola resistenza necessaria" << "Alt+l";
     // The default button of the about box.
-    QTest::newRow("OK delle informazioni") << true << "Button1" << "OK" << "Enter";
+    QTest::newRow("OK delle informazioni") << true << "Button1" << "OK" << "Invio";  // Qt names the key in Italian
 }
 
 void ProveAccessibilita::pulsanti()

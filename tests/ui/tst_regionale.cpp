@@ -1,12 +1,17 @@
 // The main window under the regional settings CTest runs it with (LC_ALL):
 // Italian, the plain C locale, US English, Swiss German and French. The value
 // labels and the Ohm's law results use that setting's separators, and a
-// fraction typed with either "." or "," reads as one everywhere. On Windows
+// fraction typed with either "." or "," reads as one everywhere; Qt's own
+// texts (a field's context menu) are Italian under every setting. On Windows
 // the setting is the Windows user locale (Wine takes it from LC_ALL).
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <clocale>
 
@@ -66,6 +71,31 @@ QString conSeparatori(QString testo)
     return testo.replace(QLatin1Char('<'), a->migliaia).replace(QLatin1Char('>'), a->decimale);
 }
 
+// The items of the context menu that a right click on `w` opens (the text
+// before a shortcut's name; no separators), the menu then closed.
+QStringList vociMenu(QWidget* w)
+{
+    QStringList voci;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        sonda.stop();
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator())
+                voci.append(a->text().section(QLatin1Char('\t'), 0, 0));
+        menu->close();
+    });
+    sonda.start(20);
+    QWidget* finestra = w->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      w->mapTo(finestra, w->rect().center()));
+    // No menu in time: the empty list fails the comparison.
+    (void)QTest::qWaitFor([&] { return !sonda.isActive(); }, 5000);
+    return voci;
+}
+
 }  // namespace
 
 class ProveRegionali : public QObject {
@@ -78,6 +108,7 @@ private slots:
     void leggeOhmRaggruppata();
     void frazioniDigitate_data();
     void frazioniDigitate();
+    void testiDiQtInItaliano();
 };
 
 void ProveRegionali::initTestCase()
@@ -190,6 +221,32 @@ void ProveRegionali::frazioniDigitate()
     prova::clic(trova(&f, "Button4"));
     QCOMPARE(campi.ohm->text(), conSeparatori("6>00"));
     QVERIFY2(risposte.visti.isEmpty(), "a typed fraction was not read as a number");
+}
+
+void ProveRegionali::testiDiQtInItaliano()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+
+    // The value label offers the program's own item.
+    QCOMPARE(vociMenu(trova(&f, "lblvalore1")), QStringList{QStringLiteral("Copia valore")});
+
+    // A field's menu is Qt's, in Qt's Italian words.
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    const QStringList attese{QStringLiteral("Ann&ulla"), QStringLiteral("&Rifai"),   QStringLiteral("&Taglia"),
+                             QStringLiteral("&Copia"),   QStringLiteral("&Incolla"), QStringLiteral("Elimina"),
+                             QStringLiteral("Seleziona tutto")};
+    QCOMPARE(vociMenu(campi.ampere), attese);
+
+    // The warning's button stays "OK".
+    campi.ohm->setText(QStringLiteral("abc"));
+    QStringList pulsanti;
+    QVERIFY(prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* box) {
+        for (const QAbstractButton* b : box->buttons())
+            pulsanti.append(b->text());
+    }));
+    QCOMPARE(pulsanti, QStringList{QStringLiteral("OK")});
 }
 
 int main(int argc, char** argv)

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
 #include "Sostegno.h"
@@ -65,6 +67,55 @@ QList<WId> finestreX(const QString& riga)
     for (const QString& v : valori(riga))
         id.append(WId(v.toULongLong(nullptr, 16)));
     return id;
+}
+
+// Runs a program to its end without handling any event of this one, as a
+// busy program would; its standard output.
+QString esegui(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(5000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where the X server has the client area of the window `id` (xwininfo), and
+// whether it is on the screen; asked of the server, not of Qt.
+struct StatoX {
+    bool visibile = false;
+    QPoint cliente;
+};
+
+StatoX statoX(WId id)
+{
+    const QString info = esegui(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+    const auto numero = [&info](const char* voce) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QLatin1String(voce) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return {info.contains(QLatin1String("IsViewable")),
+            QPoint(numero("Absolute upper-left X"), numero("Absolute upper-left Y"))};
+}
+
+// Waits, handling no event of this program (as a busy program would not),
+// until the window manager has framed the window `id`: where the X server
+// has it, and the frame's extents (left, right, top, bottom).
+struct Incorniciata {
+    StatoX stato;
+    QStringList estensioni;
+};
+
+Incorniciata attendiCornice(WId id)
+{
+    Incorniciata c;
+    for (int prova = 0; prova < 100 && (!c.stato.visibile || c.estensioni.size() != 4); ++prova) {
+        QThread::msleep(50);
+        c.stato = statoX(id);
+        c.estensioni = valori(xprop(id, QStringLiteral("_NET_FRAME_EXTENTS")));
+    }
+    return c;
 }
 
 // The window the window manager has made active.
@@ -125,6 +176,8 @@ private slots:
     void centrate();
     void boxSopraEFuocoIndietro();
     void riduzioneSenzaIngrandimento();
+    void centrataDopoUnAvvioLento();
+    void spostataDuranteUnAvvioLento();
 };
 
 void ProveScrivania::initTestCase()
@@ -298,6 +351,63 @@ void ProveScrivania::riduzioneSenzaIngrandimento()
     QCOMPARE(f.esecuzioniFormActivate(), 1);
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 40,00 Ohm"));
     QCOMPARE(f.size(), QSize(537, 361));
+}
+
+void ProveScrivania::centrataDopoUnAvvioLento()
+{
+    if (gestoreFinestre().isEmpty())
+        QSKIP("without a window manager there is no frame to wait for");
+    volterna::Finestre finestre;
+    TForm1& f = finestre.principale();
+    f.show();
+    // A slow start: the window manager has framed the window, and said so,
+    // before the program handles its first event.
+    const Incorniciata prima = attendiCornice(f.winId());
+    QVERIFY2(prima.stato.visibile && prima.estensioni.size() == 4, "the window manager did not frame the window");
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    attendiCentrata(&f);
+    controllaCentrata(&f);
+}
+
+void ProveScrivania::spostataDuranteUnAvvioLento()
+{
+    if (gestoreFinestre().isEmpty())
+        QSKIP("the user moves a window by its title bar, which a window manager draws");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xdotool (scripts/packages-test.txt) drags the window");
+    volterna::Finestre finestre;
+    TForm1& f = finestre.principale();
+    f.show();
+    const WId id = f.winId();
+
+    // A slow start: the program handles no event while the window manager
+    // frames the window and the user drags it by its title bar.
+    const Incorniciata prima = attendiCornice(id);
+    QVERIFY2(prima.stato.visibile && prima.estensioni.size() == 4, "the window manager did not frame the window");
+    const QPoint titolo = prima.stato.cliente + QPoint(f.width() / 2, -prima.estensioni[2].toInt() / 2);
+    const QPoint spostamento(-150, -100);
+    QStringList trascina{QStringLiteral("mousemove"), QString::number(titolo.x()), QString::number(titolo.y()),
+                         QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int passo = 1; passo <= 10; ++passo) {
+        const QPoint p = titolo + spostamento * passo / 10;
+        trascina << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+                 << QString::number(p.x()) << QString::number(p.y());
+    }
+    trascina << QStringLiteral("mouseup") << QStringLiteral("1");
+    esegui(QStringLiteral("xdotool"), trascina);
+    const QPoint voluto = prima.stato.cliente + spostamento;
+    StatoX dopo = statoX(id);
+    for (int prova = 0; prova < 60 && dopo.cliente != voluto; ++prova) {
+        QThread::msleep(50);
+        dopo = statoX(id);
+    }
+    QCOMPARE(dopo.cliente, voluto);
+
+    // The program catches up: the window stays where the user put it.
+    QTRY_COMPARE(f.geometry().topLeft(), voluto);
+    QTest::qWait(500);
+    QCOMPARE(f.geometry().topLeft(), voluto);
+    QCOMPARE(statoX(id).cliente, voluto);
 }
 
 int main(int argc, char** argv)
