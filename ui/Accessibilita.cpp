@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "CellaColore.h"
+#include "CustodeAccessibile.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
 
@@ -16,6 +17,8 @@ namespace {
 class WidgetAccessibile : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+    // Public, unlike Qt's: the guard that wraps it deletes it.
+    ~WidgetAccessibile() override = default;
 
     QString text(QAccessible::Text tipo) const override
     {
@@ -66,7 +69,9 @@ public:
     {
         QAccessible::State stato = EtichettaAccessibile::state();
         stato.checkable = true;
-        stato.checked = static_cast<const CellaColore*>(widget())->selezionata();
+        const auto* cella = static_cast<const CellaColore*>(widget());
+        stato.checked = cella->selezionata();
+        stato.focused = cella->haIlFuoco();
         return stato;
     }
 
@@ -80,17 +85,45 @@ public:
     explicit FormaAccessibile(Forma* forma) : WidgetAccessibile(forma, QAccessible::Graphic) {}
 };
 
-// Qt asks for each class of the object from the most derived one up, so a
-// colour cell is found as a cell before it could be found as a label.
+// The description of one of this program's own widgets, or none. A colour
+// cell is a label too: it is found as a cell first.
+WidgetAccessibile* descrizionePropria(QObject* oggetto)
+{
+    if (auto* cella = qobject_cast<CellaColore*>(oggetto))
+        return new CellaAccessibile(cella);
+    if (auto* etichetta = qobject_cast<EtichettaCliccabile*>(oggetto))
+        return new EtichettaAccessibile(etichetta, QAccessible::Button);
+    if (auto* forma = qobject_cast<Forma*>(oggetto))
+        return new FormaAccessibile(forma);
+    return nullptr;
+}
+
+void eliminaPropria(QAccessibleInterface* descrizione)
+{
+    delete static_cast<WidgetAccessibile*>(descrizione);
+}
+
+// Set while Qt is asked for its own description of a widget.
+bool chiestaAQt = false;
+
+// Every widget's description, this program's own or Qt's, comes wrapped in
+// the one guard against acting behind a modal box (CustodeAccessibile.h).
+// Qt asks with each class of the object from the most derived one up: the
+// first question is answered for the whole object.
 QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 {
-    if (classe == QLatin1String(CellaColore::staticMetaObject.className()))
-        return new CellaAccessibile(static_cast<CellaColore*>(oggetto));
-    if (classe == QLatin1String(EtichettaCliccabile::staticMetaObject.className()))
-        return new EtichettaAccessibile(static_cast<EtichettaCliccabile*>(oggetto), QAccessible::Button);
-    if (classe == QLatin1String(Forma::staticMetaObject.className()))
-        return new FormaAccessibile(static_cast<Forma*>(oggetto));
-    return nullptr;
+    if (chiestaAQt || !oggetto || !oggetto->isWidgetType() ||
+        classe != QLatin1String(oggetto->metaObject()->className()))
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(oggetto);
+    if (WidgetAccessibile* propria = descrizionePropria(oggetto))
+        return custodisci(propria, widget, eliminaPropria);
+    // Qt's own description, made by Qt's factory (this one stands aside
+    // meanwhile) and kept in Qt's cache, which deletes it with the widget.
+    chiestaAQt = true;
+    QAccessibleInterface* diQt = QAccessible::queryAccessibleInterface(oggetto);
+    chiestaAQt = false;
+    return diQt ? custodisci(diQt, widget) : nullptr;
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 //    "press" action opens the about box;
 //  - the resistor's shapes are graphics named by their tooltip or
 //    accessible name;
-//  - while a modal box is open, the presses of assistive technology on the
-//    main window do nothing, as clicks there do nothing (Modale.h).
+//  - every widget's description, Qt's included, is wrapped in one guard:
+//    while a modal box holds the window, whatever assistive technology asks
+//    of it (presses, tab changes, text edits, new values) does nothing, as
+//    clicks and keys there do nothing (CustodeAccessibile.h, Modale.h).
 //
 // The keyboard focus in a band group is on its marked cell (BandaColori.h),
 // so the focus event names the cell and says that it is checked.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "CellaColore.h"
 
 namespace volterna {
@@ -20,8 +22,25 @@ BandaColori::BandaColori(const std::array<CellaColore*, 10>& celle) : QObject(ce
 
 void BandaColori::aggiornaFermata()
 {
+    // The marked cell is the group's one stop, and every other cell hands
+    // the focus on to it: a page or a window remembers the last cell that had
+    // the focus and gives it back there when the focus returns (a page
+    // switch, the window's activation, a box closing), and that cell passes
+    // it to the mark. While the cells are updated in colour order the group
+    // may show two marks for a moment (the new one comes first) or none (the
+    // stop stays where it was).
+    const auto segnata = std::find_if(celle_.cbegin(), celle_.cend(), [](const CellaColore* c) { return c->selezionata(); });
+    if (segnata != celle_.cend())
+        fermata_ = *segnata;
+    // A widget passes a new focus policy on to its focus proxy: each cell
+    // gets its policy while it has none.
+    for (CellaColore* cella : celle_) {
+        cella->setFocusProxy(nullptr);
+        cella->setFocusPolicy(cella == fermata_ ? Qt::TabFocus : Qt::NoFocus);
+    }
     for (CellaColore* cella : celle_)
-        cella->setFocusPolicy(cella->selezionata() ? Qt::TabFocus : Qt::NoFocus);
+        if (cella != fermata_)
+            cella->setFocusProxy(fermata_);
 }
 
 void BandaColori::segnoCambiato(CellaColore* cella, bool selezionata)
@@ -30,7 +49,7 @@ void BandaColori::segnoCambiato(CellaColore* cella, bool selezionata)
     if (!selezionata)
         return;
     // The group holds the focus: it follows the mark. The cell that had it
-    // may already have lost its mark (cells are updated in colour order).
+    // may already have lost its mark.
     const QWidget* fuoco = QApplication::focusWidget();
     for (const CellaColore* c : celle_)
         if (c == fuoco && c != cella) {

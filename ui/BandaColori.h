@@ -11,7 +11,8 @@
 // Moving the focus is a click on the cell it reaches: the cell's `clic`, so
 // the mark and the value label change exactly as for the mouse. When the mark
 // moves while the group holds the focus (from the mouse, too), the focus goes
-// with it.
+// with it. Whatever moves the mark moves the group's focus stop too, so the
+// focus never lands on a cell without the mark.
 #pragma once
 
 #include <QObject>
@@ -40,13 +41,16 @@ protected:
 private:
     // The mark has come to or gone from `cella`.
     void segnoCambiato(CellaColore* cella, bool selezionata);
-    // Only the marked cell is a stop of the Tab chain.
+    // Only the marked cell is a stop of the Tab chain, and the others pass
+    // the focus on to it.
     void aggiornaFermata();
     // The colour the key leads to from colour `da`, or -1 for a key of no
     // meaning here.
     static int destinazione(int da, int tasto);
 
     std::array<CellaColore*, 10> celle_;
+    // The cell that takes the group's focus: the marked one.
+    CellaColore* fermata_ = nullptr;
 };
 
 }  // namespace volterna

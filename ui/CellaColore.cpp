@@ -1,6 +1,7 @@
 #include "CellaColore.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPainter>
 
 namespace volterna {
@@ -52,13 +53,18 @@ void CellaColore::seleziona(bool selezionata)
     }
 }
 
+bool CellaColore::haIlFuoco() const
+{
+    return QApplication::focusWidget() == this;
+}
+
 void CellaColore::paintEvent(QPaintEvent* evento)
 {
     // The focus mark, under the text so that the "*" stays whole: a dark
     // ring with a light one inside it, one pixel each, along the edges of the
     // uncovered part. One of the two stands out on every ground, black and
     // white included.
-    if (hasFocus()) {
+    if (haIlFuoco()) {
         const QRect scoperta = parteScoperta_.isValid() ? rect() & QRect(QPoint(0, 0), parteScoperta_) : rect();
         QPainter pittore(this);
         const auto anello = [&](int rientro, const QColor& colore) {

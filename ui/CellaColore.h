@@ -23,6 +23,11 @@ public:
     // changes the cell's checked state.
     void seleziona(bool selezionata);
 
+    // Whether the keyboard focus is on this very cell. QWidget::hasFocus()
+    // also answers yes for the cells that pass their focus on to the marked
+    // one (BandaColori.h).
+    bool haIlFuoco() const;
+
     // The part of the cell, from its top left corner, that the cells to the
     // right and below leave uncovered (they overlap this one by a pixel or
     // two). The focus mark is drawn along its edges.

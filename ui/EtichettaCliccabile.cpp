@@ -34,10 +34,9 @@ void EtichettaCliccabile::aggiornaFigura()
 
 void EtichettaCliccabile::premi()
 {
-    // Asked when the press comes and again when it is carried out: a modal
-    // box may have opened in between.
-    if (bloccatoDaModale(this))
-        return;
+    // Whether a modal box holds the window was asked when the press came
+    // (CustodeAccessibile.h); it is asked again when the press is carried
+    // out, since a box may have opened in between.
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -20,8 +20,9 @@ public:
 
     // A click that does not come from the mouse (assistive technology). It is
     // reported once control is back in the event loop, so that whatever it
-    // opens, such as a modal box, never runs inside the caller. While a modal
-    // box holds the label's window it does nothing, as a click would.
+    // opens, such as a modal box, never runs inside the caller; should a
+    // modal box hold the label's window by then, it does nothing, as a click
+    // would.
     void premi();
 
     // A click from the keyboard: reported at once, as a mouse click is.

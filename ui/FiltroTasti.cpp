@@ -2,7 +2,11 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <iterator>
 
 #include "LeggeOhm.h"
 
@@ -10,53 +14,76 @@ namespace volterna {
 
 namespace {
 
-struct TestoFiltrato {
-    QString testo;
-    bool cambiato = false;
-};
-
-TestoFiltrato filtra(const QString& digitato, char32_t separatoreDecimale)
+// What the filter leaves of `digitato`: each character kept, replaced or dropped.
+QString filtra(const QString& digitato, char32_t separatoreDecimale)
 {
-    TestoFiltrato risultato;
+    QString risultato;
     for (char32_t c : digitato.toUcs4()) {
         const char32_t f = filtraCarattere(c, separatoreDecimale);
-        risultato.cambiato = risultato.cambiato || f != c;
         if (f != 0)
-            risultato.testo.append(QString::fromUcs4(&f, 1));
+            risultato.append(QString::fromUcs4(&f, 1));
     }
     return risultato;
+}
+
+// The standard keys a line edit acts on itself (its own key handling):
+// these pass to the field untouched, whatever character they carry.
+constexpr QKeySequence::StandardKey kScorciatoieCampo[] = {
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Cut,
+    QKeySequence::Delete,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+};
+
+bool scorciatoiaDelCampo(const QKeyEvent* tasto)
+{
+    return std::any_of(std::begin(kScorciatoieCampo), std::end(kScorciatoieCampo),
+                       [tasto](QKeySequence::StandardKey k) { return tasto->matches(k); });
+}
+
+// Whether `testo` holds a character a field could insert: anything but
+// control characters (Tab, Backspace, Return, Escape, Ctrl+letter codes).
+bool stampabile(const QString& testo)
+{
+    return std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.category() != QChar::Other_Control; });
 }
 
 }  // namespace
 
 bool filtraTasto(QLineEdit* campo, QKeyEvent* tasto, char32_t separatoreDecimale)
 {
-    // Arrows, Home/End and the like type nothing.
-    if (tasto->text().isEmpty())
+    if (scorciatoiaDelCampo(tasto) || !stampabile(tasto->text()))
         return false;
-    // Ctrl without Alt is a shortcut of the field (copy, paste, cut, undo,
-    // select all). Ctrl with Alt is how AltGr reaches Qt on Windows: it types.
-    const Qt::KeyboardModifiers modificatori = tasto->modifiers();
-    if ((modificatori & Qt::ControlModifier) && !(modificatori & Qt::AltModifier))
-        return false;
-    switch (tasto->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        return false;
-    default:
-        break;
-    }
-    const TestoFiltrato filtrato = filtra(tasto->text(), separatoreDecimale);
-    // A plain digit or separator: the field inserts it as usual. With Alt or
-    // the Super key held the field might not, so the filtered text is
-    // inserted here whatever the modifiers.
-    const bool conModificatori = modificatori & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!filtrato.cambiato && !conModificatori)
-        return false;
-    if (!filtrato.testo.isEmpty())
-        campo->insert(filtrato.testo);
+    // Whatever the modifiers (keypad, Shift, Ctrl, Alt, AltGr, Super), the
+    // character goes through the filter and the field gets only its result:
+    // whether the field itself would insert it depends on the modifiers, and
+    // differs between Qt versions and desktops.
+    const QString filtrato = filtra(tasto->text(), separatoreDecimale);
+    if (!filtrato.isEmpty())
+        campo->insert(filtrato);
     return true;
 }
 
@@ -64,8 +91,8 @@ void filtraComposizione(QInputMethodEvent* composto, char32_t separatoreDecimale
 {
     if (composto->commitString().isEmpty())
         return;
-    const TestoFiltrato filtrato = filtra(composto->commitString(), separatoreDecimale);
-    composto->setCommitString(filtrato.testo, composto->replacementStart(), composto->replacementLength());
+    composto->setCommitString(filtra(composto->commitString(), separatoreDecimale), composto->replacementStart(),
+                              composto->replacementLength());
 }
 
 }  // namespace volterna

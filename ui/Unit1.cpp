@@ -55,8 +55,9 @@ TForm1::~TForm1()
 void TForm1::collegaEventi()
 {
     connect(Image1, &EtichettaCliccabile::clic, this, &TForm1::Image1Click);
-    // Assistive technology presses a button even while a modal box holds the
-    // window; the press then does nothing, as a click would.
+    // A press from assistive technology lands 100 ms after it was asked for
+    // (the button shows itself pressed meanwhile): should a modal box hold
+    // the window by then, it does nothing, as a click would.
     const auto pulsante = [this](QPushButton* b, void (TForm1::*gestore)()) {
         connect(b, &QPushButton::clicked, this, [this, b, gestore] {
             if (!volterna::bloccatoDaModale(b))
@@ -293,35 +294,28 @@ void TForm1::Image1Click()
 
 // ---- key filter ---------------------------------------------------------
 
+QLineEdit* TForm1::campoOhmDa(QObject* oggetto) const
+{
+    for (QLineEdit* campo : {volttext, amperetext, ohmtext})
+        if (oggetto == campo)
+            return campo;
+    return nullptr;
+}
+
 bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (oggetto == volttext)
-            return volttextKeyPress(tasto);
-        if (oggetto == amperetext)
-            return amperetextKeyPress(tasto);
-        if (oggetto == ohmtext)
-            return ohmtextKeyPress(tasto);
-    } else if (evento->type() == QEvent::InputMethod &&
-               (oggetto == volttext || oggetto == amperetext || oggetto == ohmtext)) {
+    if (QLineEdit* campo = campoOhmDa(oggetto)) {
+        if (evento->type() == QEvent::KeyPress)
+            return campoOhmKeyPress(campo, static_cast<QKeyEvent*>(evento));
         // Characters composed by an input method are typed characters too.
-        volterna::filtraComposizione(static_cast<QInputMethodEvent*>(evento), volterna::carattereDecimale(separatori_));
+        if (evento->type() == QEvent::InputMethod)
+            volterna::filtraComposizione(static_cast<QInputMethodEvent*>(evento),
+                                         volterna::carattereDecimale(separatori_));
     }
     return QWidget::eventFilter(oggetto, evento);
 }
 
-bool TForm1::volttextKeyPress(QKeyEvent* tasto)
+bool TForm1::campoOhmKeyPress(QLineEdit* campo, QKeyEvent* tasto)
 {
-    return volterna::filtraTasto(volttext, tasto, volterna::carattereDecimale(separatori_));
-}
-
-bool TForm1::amperetextKeyPress(QKeyEvent* tasto)
-{
-    return volterna::filtraTasto(amperetext, tasto, volterna::carattereDecimale(separatori_));
-}
-
-bool TForm1::ohmtextKeyPress(QKeyEvent* tasto)
-{
-    return volterna::filtraTasto(ohmtext, tasto, volterna::carattereDecimale(separatori_));
+    return volterna::filtraTasto(campo, tasto, volterna::carattereDecimale(separatori_));
 }

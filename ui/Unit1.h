@@ -111,11 +111,12 @@ private:
     QString valoreDaCopiare(int pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
-    // The key filter of the three Ohm's law fields (FiltroTasti.h): true
-    // when the key must not reach the field.
-    bool volttextKeyPress(QKeyEvent* tasto);
-    bool amperetextKeyPress(QKeyEvent* tasto);
-    bool ohmtextKeyPress(QKeyEvent* tasto);
+    // The key press of any of the three Ohm's law fields, one handler as for
+    // the colour cells: the key filter (FiltroTasti.h). True when the key must
+    // not reach the field.
+    bool campoOhmKeyPress(QLineEdit* campo, QKeyEvent* tasto);
+    // The field `oggetto` is, when it is one of the three.
+    QLineEdit* campoOhmDa(QObject* oggetto) const;
 
     // The click of a button of the Ohm's law page: runs `operazione` on the
     // three field texts and writes back the one field it computes.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,34 @@ void senzaNome(QAccessibleInterface* radice, QStringList& difetti)
         senzaNome(radice->child(i), difetti);
 }
 
+// Opens `box` over the main window and runs `dentro` in it: "informazioni"
+// from the help picture, over the 3-band page; "avviso" (volts that do not
+// read) and "rapporto" (an overflow) from "Calcola corrente risultante". The
+// fields are set so that each "Calcola" button would change something.
+// False when the box did not open, or not with its own title.
+bool dentroIlBox(prova::Finestre& finestre, const QString& box, const std::function<void(QWidget*)>& dentro)
+{
+    TForm1& f = finestre.f1();
+    const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"x5", "2", "4"}
+                              : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
+                                                                 : QStringList{"10", "2", "4"};
+    trova<QLineEdit>(&f, "volttext")->setText(campi[0]);
+    trova<QLineEdit>(&f, "amperetext")->setText(campi[1]);
+    trova<QLineEdit>(&f, "ohmtext")->setText(campi[2]);
+    if (box == QLatin1String("informazioni"))
+        return prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
+                                   [&] { dentro(&finestre.f2()); });
+    prova::mostraPagina(f, 2);
+    const QString titolo = box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!") : QStringLiteral("Volterna");
+    bool suo = false;
+    const bool aperto = prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
+        suo = m->windowTitle() == titolo;
+        if (suo)
+            dentro(m);
+    });
+    return aperto && suo;
+}
+
 }  // namespace
 
 class ProveAccessibilita : public QObject {
@@ -126,11 +155,14 @@ private slots:
     void nessunaAzioneSottoUnBox_data();
     void nessunaAzioneSottoUnBox();
     void boxDiUnAltraFinestra();
+    void nullaCambiaSottoUnBox_data();
+    void nullaCambiaSottoUnBox();
 
     // The other controls.
     void etichetteValore();
     void campi_data();
     void campi();
+    void testoDalLettoreFiltrato();
     void pulsanti_data();
     void pulsanti();
     void figuraDiAiuto();
@@ -430,20 +462,12 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     auto* volt = trova<QLineEdit>(&f, "volttext");
     auto* ampere = trova<QLineEdit>(&f, "amperetext");
     auto* ohm = trova<QLineEdit>(&f, "ohmtext");
-    // Fields where each button would change something: the warning box comes
-    // from an empty field, the error report from an overflow.
-    const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"", "2", "4"}
-                              : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
-                                                                 : QStringList{"10", "2", "4"};
-    volt->setText(campi[0]);
-    ampere->setText(campi[1]);
-    ohm->setText(campi[2]);
     const auto stato = [&] {
         return QStringList{volt->text(), ampere->text(), ohm->text(), trova<QLabel>(&f, "lblvalore1")->text(),
                            trova<QLabel>(&f, "lblvalore2")->text()};
     };
-    const QStringList prima = stato();
-    const QList<int> segniPrima = prova::segni(f);
+    QStringList prima;
+    QList<int> segniPrima;
     QTest::failOnWarning("QDialog::exec: Recursive call detected");
 
     bool aperto = false, resta = false, informazioniAperte = false;
@@ -451,6 +475,8 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     QList<int> segniDurante;
     const auto dentro = [&](QWidget* modale) {
         aperto = true;
+        prima = stato();
+        segniPrima = prova::segni(f);
         // Should the press open the about box over the box, it is noted and
         // closed again, so that the test fails instead of waiting for ever.
         QTimer guardia;
@@ -471,17 +497,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
         durante = stato();
         segniDurante = prova::segni(f);
     };
-    if (box == QLatin1String("informazioni")) {
-        QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
-                                    [&] { dentro(&finestre.f2()); }));
-    } else {
-        prova::mostraPagina(f, 2);
-        QVERIFY(prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
-            QCOMPARE(m->windowTitle(), box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!")
-                                                                      : QStringLiteral("Volterna"));
-            dentro(m);
-        }));
-    }
+    QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(aperto);
     QVERIFY(resta);
     QVERIFY(!informazioniAperte);
@@ -517,6 +533,81 @@ void ProveAccessibilita::boxDiUnAltraFinestra()
     interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(trova<QLineEdit>(&f, "volttext")->text(), QStringLiteral("8,00"));
     box.close();
+}
+
+void ProveAccessibilita::nullaCambiaSottoUnBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("richiesta");
+
+    for (const char* box : {"informazioni", "avviso", "rapporto"})
+        for (const char* richiesta : {"linguetta", "inserisci", "cancella", "sostituisci", "valore", "cursore",
+                                      "selezione", "pulsante"})
+            QTest::addRow("%s: %s", box, richiesta) << box << richiesta;
+}
+
+void ProveAccessibilita::nullaCambiaSottoUnBox()
+{
+    // Whatever the screen reader asks of the main window's tabs, fields and
+    // buttons while a modal box holds it, nothing there changes.
+    QFETCH(QString, box);
+    QFETCH(QString, richiesta);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    auto* ampere = trova<QLineEdit>(&f, "amperetext");
+    auto* ohm = trova<QLineEdit>(&f, "ohmtext");
+    const auto stato = [&] {
+        return QStringList{QString::number(f.PageControl1->currentIndex()),
+                           volt->text(),
+                           ampere->text(),
+                           ohm->text(),
+                           QString::number(volt->cursorPosition()),
+                           volt->selectedText(),
+                           trova<QLabel>(&f, "lblvalore1")->text(),
+                           trova<QLabel>(&f, "lblvalore2")->text()};
+    };
+    QStringList prima, durante;
+    bool resta = false;
+    const auto dentro = [&](QWidget* modale) {
+        prima = stato();
+        QAccessibleInterface* campo = interfaccia(&f, "volttext");
+        if (richiesta == QLatin1String("linguetta")) {
+            QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar());
+            QVERIFY(linguette->childCount() >= 3);
+            const int altra = f.PageControl1->currentIndex() == 2 ? 0 : 2;
+            QAccessibleInterface* linguetta = linguette->child(altra);
+            QCOMPARE(linguetta->role(), QAccessible::PageTab);
+            QCOMPARE(linguetta->text(QAccessible::Name), f.PageControl1->tabText(altra));
+            QCOMPARE(linguette->indexOfChild(linguetta), altra);
+            QVERIFY(linguetta->actionInterface());
+            linguetta->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else if (richiesta == QLatin1String("inserisci")) {
+            campo->editableTextInterface()->insertText(0, QStringLiteral("-abc.0"));
+        } else if (richiesta == QLatin1String("cancella")) {
+            campo->editableTextInterface()->deleteText(0, 1);
+        } else if (richiesta == QLatin1String("sostituisci")) {
+            campo->editableTextInterface()->replaceText(0, 1, QStringLiteral("7"));
+        } else if (richiesta == QLatin1String("valore")) {
+            campo->setText(QAccessible::Value, QStringLiteral("9"));
+        } else if (richiesta == QLatin1String("cursore")) {
+            campo->textInterface()->setCursorPosition(0);
+        } else if (richiesta == QLatin1String("selezione")) {
+            campo->textInterface()->setSelection(0, 0, 1);
+        } else {
+            interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        // A button's press comes after its pressed look (100 ms).
+        QTest::qWait(200);
+        resta = QApplication::activeModalWidget() == modale && modale->isVisible();
+        durante = stato();
+    };
+    QVERIFY(dentroIlBox(finestre, box, dentro));
+    QVERIFY(resta);
+    QCOMPARE(durante, prima);
+    QTest::qWait(150);
+    QCOMPARE(stato(), prima);
 }
 
 void ProveAccessibilita::etichetteValore()
@@ -572,6 +663,28 @@ void ProveAccessibilita::campi()
     QVERIFY(testo);
     QCOMPARE(testo->text(0, testo->characterCount()), QStringLiteral("12,5"));
     QCOMPARE(i->text(QAccessible::Name), nome);
+}
+
+void ProveAccessibilita::testoDalLettoreFiltrato()
+{
+    // Text the screen reader writes into a field counts as typed: it passes
+    // the same filter as the keys.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    QAccessibleInterface* campo = interfaccia(&f, "volttext");
+    QAccessibleEditableTextInterface* modifica = campo->editableTextInterface();
+    QVERIFY(modifica);
+    modifica->insertText(1, QStringLiteral("-abc.5"));
+    QCOMPARE(volt->text(), QStringLiteral("0,5"));
+    modifica->replaceText(0, 1, QStringLiteral("+12.x"));
+    QCOMPARE(volt->text(), QStringLiteral("12,,5"));
+    modifica->deleteText(2, 3);
+    QCOMPARE(volt->text(), QStringLiteral("12,5"));
+    campo->setText(QAccessible::Value, QStringLiteral("-3 V"));
+    QCOMPARE(volt->text(), QStringLiteral("3"));
+    QCOMPARE(campo->text(QAccessible::Value), QStringLiteral("3"));
 }
 
 void ProveAccessibilita::pulsanti_data()

@@ -721,6 +721,15 @@ void ProveFinestraPrincipale::tastiConModificatori_data()
     QTest::newRow("cifre e punto con Alt, Super o Ctrl+Alt: filtrati") << "Alt+5 Ctrl+Alt+7 Meta+. Alt+3" << "57,3";
     QTest::newRow("le scorciatoie del campo restano") << "1 2 Ctrl+A Ctrl+C End Ctrl+V Ctrl+A Ctrl+X 3 Ctrl+V Ctrl+Z"
                                                       << "3";
+    // Ctrl with a keypad key or with Super is no shortcut of the field: the
+    // key types through the filter, and the keypad's "." and "," give the
+    // regional separator.
+    QTest::newRow("ctrl e tastierino: segni nulla, cifre e separatore filtrati")
+        << "Ctrl+Num+- Ctrl+Num++ Ctrl+Num+* Ctrl+Num+/ Ctrl+Num+5 Ctrl+Num+. Ctrl+Num+2 Ctrl+Num+," << "5,2,";
+    QTest::newRow("ctrl e super: segni nulla, punto filtrato") << "Ctrl+Meta+. Ctrl+Meta+- Ctrl+Meta+3 Ctrl+Meta++"
+                                                               << ",3";
+    QTest::newRow("ctrl da solo: cifre e punto filtrati") << "Ctrl+1 Ctrl+. Ctrl+- Ctrl+Shift+- Ctrl+Shift+." << "1,,";
+    QTest::newRow("tastierino con alt e shift") << "Alt+Num+- Shift+Num+. Alt+Num+7 Meta+Num+* Shift+Alt+Num+," << ",7,";
 }
 
 void ProveFinestraPrincipale::tastiConModificatori()

@@ -2,6 +2,7 @@
 // arrows that move the mark, the focus mark on the cell, F1 for the about box
 // and the value on the clipboard. Keys travel the user's path: they go to the
 // window and from there to its focus widget.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -80,6 +81,8 @@ private slots:
     void camminoDaTastiera_data();
     void camminoDaTastiera();
     void ilClicNonPrendeIlFuoco();
+    void ilFuocoTornaAlSegno_data();
+    void ilFuocoTornaAlSegno();
     void segnoDelFuoco();
     void f1ApreLeInformazioni_data();
     void f1ApreLeInformazioni();
@@ -200,6 +203,62 @@ void ProveTastiera::ilClicNonPrendeIlFuoco()
     QCOMPARE(prova::segni(f), QList<int>({6, 9, 0, 0, 0, 0, 0}));
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 69,00 Ohm"));
     QCOMPARE(nomeDelFuoco(), QStringLiteral("c129"));
+}
+
+void ProveTastiera::ilFuocoTornaAlSegno_data()
+{
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<QString>("come");
+    QTest::addColumn<QString>("dopo");
+
+    // The focus leaves brown for the tabs, the mark goes to green without it,
+    // and the focus comes back to the page, or to the window.
+    QTest::newRow("clic, poi cambio di pagina") << "Tab Right Shift+Tab" << "clic" << "Right Tab Ctrl+Shift+Tab";
+    QTest::newRow("lettore di schermo, poi cambio di pagina") << "Tab Right Shift+Tab" << "premi"
+                                                             << "Right Tab Ctrl+Shift+Tab";
+    QTest::newRow("clic con un'altra finestra attiva") << "Tab Right" << "clic da inattiva" << "";
+    QTest::newRow("clic con un'altra finestra attiva, poi cambio di pagina")
+        << "Tab Right" << "clic da inattiva" << "Ctrl+Tab Tab Ctrl+Shift+Tab";
+}
+
+void ProveTastiera::ilFuocoTornaAlSegno()
+{
+    // Wherever the focus comes back to a band, it lands on the marked cell,
+    // and Space there leaves the mark and the value as they are.
+    QFETCH(QString, prima);
+    QFETCH(QString, come);
+    QFETCH(QString, dopo);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    premi(&f, prima);
+    auto* verde = trova<QLabel>(&f, "c115");
+    if (come == QLatin1String("premi")) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(verde);
+        i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else if (come == QLatin1String("clic")) {
+        prova::clic(verde);
+    } else {
+        QWidget altra;
+        altra.setGeometry(20, 20, 120, 80);
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        prova::clic(verde);
+        altra.hide();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+    }
+    QTRY_COMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 50,00 Ohm"));
+    premi(&f, dopo);
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+    QTRY_COMPARE(nomeDelFuoco(), QStringLiteral("c115"));
+    premi(&f, QStringLiteral("Space"));
+    QCOMPARE(prova::segni(f), QList<int>({5, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 50,00 Ohm"));
+    // Only the marked cell shows the focus ring.
+    QCOMPARE(QAccessible::queryAccessibleInterface(trova(&f, "c111"))->state().focused, false);
+    QCOMPARE(QAccessible::queryAccessibleInterface(verde)->state().focused, true);
 }
 
 void ProveTastiera::segnoDelFuoco()

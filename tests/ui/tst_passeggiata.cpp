@@ -1,0 +1,396 @@
+// A seeded random walk over the real windows: keys with every combination of
+// modifiers, left clicks anywhere but "Esci", the screen reader's requests,
+// and the boxes opening and closing on the way. After every step it checks
+// what must always hold:
+//
+//  - each band group shows exactly one mark;
+//  - a focused colour cell is a marked one, and so is the cell any page or
+//    the window would give the focus back to;
+//  - no field gains a character the key filter refuses, unless the step
+//    pasted, undid or redid, or an Ohm's law button wrote a result;
+//  - nothing behind an open box changes while it stays open;
+//  - the main window is still there.
+//
+// VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length (3000 steps by
+// default). A failure prints the seed and the steps that led to it.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "CellaColore.h"
+#include "LeggeOhm.h"
+#include "Sostegno.h"
+
+using prova::trova;
+
+namespace {
+
+// The keys of the walk: what a user might press anywhere in the program.
+constexpr Qt::Key kTasti[] = {
+    Qt::Key_0,     Qt::Key_1,         Qt::Key_2,       Qt::Key_5,     Qt::Key_9,         Qt::Key_Period,
+    Qt::Key_Comma, Qt::Key_Minus,     Qt::Key_Plus,    Qt::Key_Asterisk, Qt::Key_Slash,  Qt::Key_Space,
+    Qt::Key_A,     Qt::Key_C,         Qt::Key_E,       Qt::Key_L,     Qt::Key_V,         Qt::Key_X,
+    Qt::Key_Z,     Qt::Key_Y,         Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Left,    Qt::Key_Right,
+    Qt::Key_Up,    Qt::Key_Down,      Qt::Key_Home,    Qt::Key_End,   Qt::Key_Return,    Qt::Key_Enter,
+    Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_F1,       Qt::Key_PageDown,
+};
+
+constexpr Qt::KeyboardModifier kModificatori[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
+                                                  Qt::MetaModifier, Qt::KeypadModifier};
+
+// What the screen reader may write into a field.
+const QString kAlfabeto = QStringLiteral("0123456789.,-+eE a€");
+
+// Notes each group that shows no mark, or more than one.
+void celleInOrdine(TForm1& f, QStringList& difetti)
+{
+    const QList<int> segni = prova::segni(f);
+    for (qsizetype g = 0; g < segni.size(); ++g)
+        if (segni[g] < 0)
+            difetti << QStringLiteral("gruppo %1: %2").arg(volterna::GruppiColori[std::size_t(g)].numero).arg(
+                           segni[g] == -1 ? QStringLiteral("nessun segno") : QStringLiteral("più segni"));
+}
+
+// The characters of `testo` that the key filter never lets through.
+int rifiutati(const QString& testo, char32_t separatore)
+{
+    int n = 0;
+    for (char32_t c : testo.toUcs4())
+        n += volterna::filtraCarattere(c, separatore) == 0;
+    return n;
+}
+
+// What a modal box must leave alone in the main window.
+QStringList statoPrincipale(TForm1& f)
+{
+    QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(), f.lblvalore2->text()};
+    for (const QLineEdit* campo : {f.volttext, f.amperetext, f.ohmtext})
+        stato << campo->text() << QString::number(campo->cursorPosition()) << campo->selectedText();
+    for (int segno : prova::segni(f))
+        stato << QString::number(segno);
+    return stato;
+}
+
+class Passeggiata : public QObject {
+public:
+    Passeggiata(TForm1& f, quint32 seme, int passi) : f_(f), caso_(seme), seme_(seme), passiDaFare_(passi)
+    {
+        separatore_ = QLocale::system().decimalPoint().toUcs4().value(0, U'.');
+        for (QPushButton* b : {f.Button2, f.Button3, f.Button4})
+            connect(b, &QAbstractButton::clicked, this, [this] { calcolato_ = true; });
+    }
+
+    void parti() { QTimer::singleShot(0, this, [this] { passo(); }); }
+    bool finita() const { return finita_; }
+    int passiSottoBox() const { return passiSottoBox_; }
+    QString difetto() const { return difetto_; }
+    // Where the walk stands, for a walk that does not end.
+    QString dove() const
+    {
+        return QStringLiteral("seme %1, passo %2, passi in corso %3, box %4\nultimi passi:\n  %5")
+            .arg(seme_)
+            .arg(passi_.size())
+            .arg(inCorso_.size())
+            .arg(nome(QApplication::activeModalWidget()), passi_.mid(qMax(0, int(passi_.size()) - 20)).join(QStringLiteral("\n  ")));
+    }
+
+private:
+    // One step: first what the last one left is checked, then the next is
+    // planned (before this one runs: it may open a box, whose loop must run
+    // the rest of the walk), then it is taken.
+    void passo()
+    {
+        // QTest's keys and clicks run the event loop a little: a step planned
+        // by the one under way waits for it, unless that one has opened a box.
+        if (!inCorso_.isEmpty() && QApplication::activeModalWidget() == inCorso_.last()) {
+            prossimo();
+            return;
+        }
+        if (!passi_.isEmpty())
+            controlla();
+        if (!difetto_.isEmpty() || passi_.size() >= passiDaFare_) {
+            chiudiBox();
+            return;
+        }
+        prima_ = istantanea();
+        passiSottoBox_ += prima_.modale != nullptr;
+        calcolato_ = false;
+        esente_ = false;
+        prossimo();
+        inCorso_.append(QApplication::activeModalWidget());
+        muovi();
+        inCorso_.removeLast();
+    }
+
+    void prossimo() { QTimer::singleShot(0, this, [this] { passo(); }); }
+
+    struct Istantanea {
+        QWidget* modale = nullptr;
+        QStringList principale;
+        QList<int> rifiutati;
+    };
+
+    Istantanea istantanea() const
+    {
+        Istantanea i;
+        i.modale = QApplication::activeModalWidget();
+        i.principale = statoPrincipale(f_);
+        for (const QLineEdit* campo : {f_.volttext, f_.amperetext, f_.ohmtext})
+            i.rifiutati << rifiutati(campo->text(), separatore_);
+        return i;
+    }
+
+    void controlla()
+    {
+        QStringList difetti;
+        celleInOrdine(f_, difetti);
+        if (auto* cella = qobject_cast<volterna::CellaColore*>(QApplication::focusWidget()); cella && !cella->selezionata())
+            difetti << QStringLiteral("il fuoco è su %1, senza segno").arg(cella->objectName());
+        // Where a page or the window would give the focus back.
+        for (QWidget* dove : {static_cast<QWidget*>(&f_), f_.TabSheet1, f_.TabSheet2}) {
+            QWidget* ritorno = dove->focusWidget();
+            while (ritorno && ritorno->focusProxy())
+                ritorno = ritorno->focusProxy();
+            if (auto* cella = qobject_cast<volterna::CellaColore*>(ritorno); cella && !cella->selezionata())
+                difetti << QStringLiteral("%1 ridarebbe il fuoco a %2, senza segno").arg(dove->objectName(), cella->objectName());
+        }
+        const Istantanea dopo = istantanea();
+        if (!esente_ && !calcolato_)
+            for (qsizetype k = 0; k < dopo.rifiutati.size(); ++k)
+                if (dopo.rifiutati[k] > prima_.rifiutati[k])
+                    difetti << QStringLiteral("campo %1: \"%2\"").arg(k).arg(dopo.principale[3 + 3 * k]);
+        if (prima_.modale && dopo.modale == prima_.modale && dopo.principale != prima_.principale)
+            difetti << QStringLiteral("dietro il box: %1 → %2")
+                           .arg(prima_.principale.join(QLatin1Char('|')), dopo.principale.join(QLatin1Char('|')));
+        if (!f_.isVisible())
+            difetti << QStringLiteral("la finestra principale non c'è più");
+        if (!difetti.isEmpty()) {
+            QStringList ultimi = passi_.mid(qMax(0, int(passi_.size()) - 60));
+            difetto_ = QStringLiteral("seme %1, passo %2: %3\nultimi passi:\n  %4")
+                           .arg(seme_)
+                           .arg(passi_.size())
+                           .arg(difetti.join(QStringLiteral("; ")), ultimi.join(QStringLiteral("\n  ")));
+        }
+    }
+
+    int tra(int n) { return int(caso_.bounded(quint32(n))); }
+
+    // The window that takes keys and clicks: the open box mostly, now and
+    // then the main window behind it (which the window system then refuses).
+    QWidget* bersaglio()
+    {
+        QWidget* modale = QApplication::activeModalWidget();
+        return modale && tra(5) > 0 ? modale : static_cast<QWidget*>(&f_);
+    }
+
+    void muovi()
+    {
+        switch (tra(10)) {
+        case 0: case 1: case 2: case 3: case 4:
+            tasto();
+            break;
+        case 5: case 6:
+            clic();
+            break;
+        case 7: case 8:
+            lettore();
+            break;
+        default:
+            appunti();
+            break;
+        }
+    }
+
+    void tasto()
+    {
+        const Qt::Key t = kTasti[tra(int(std::size(kTasti)))];
+        Qt::KeyboardModifiers m;
+        for (Qt::KeyboardModifier mod : kModificatori)
+            if (tra(4) == 0)
+                m |= mod;
+        QWidget* dove = bersaglio();
+        // "Esci" is never pressed: it would end the walk.
+        if (QApplication::focusWidget() == f_.Button1 && dove == &f_ && (t == Qt::Key_Space || t == Qt::Key_Return || t == Qt::Key_Enter)) {
+            passi_ << QStringLiteral("(nessun tasto su Esci)");
+            return;
+        }
+        const QKeyEvent prova(QEvent::KeyPress, t, m);
+        esente_ = prova.matches(QKeySequence::Paste) || prova.matches(QKeySequence::Undo) ||
+                  prova.matches(QKeySequence::Redo);
+        passi_ << QStringLiteral("tasto %1 a %2 (fuoco: %3)")
+                      .arg(QKeySequence(QKeyCombination(m, t)).toString(QKeySequence::PortableText), nome(dove),
+                           nome(QApplication::focusWidget()));
+        prova::tasto(dove, t, m);
+    }
+
+    void clic()
+    {
+        QWidget* dove = bersaglio();
+        QPoint punto(tra(dove->width()), tra(dove->height()));
+        if (dove == &f_ && f_.Button1->geometry().adjusted(-2, -2, 2, 2).contains(punto))
+            punto.ry() = f_.height() - 1;
+        QWidget* sotto = dove->childAt(punto);
+        passi_ << QStringLiteral("clic a %1,%2 di %3 (%4)").arg(punto.x()).arg(punto.y()).arg(nome(dove), nome(sotto));
+        QTest::mouseClick(dove->windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
+    }
+
+    void lettore()
+    {
+        const QList<QWidget*> controlli = f_.findChildren<QWidget*>();
+        QWidget* scelto = nullptr;
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale && tra(3) == 0) {
+            scelto = modale;
+            const QList<QAbstractButton*> pulsanti = modale->findChildren<QAbstractButton*>();
+            if (!pulsanti.isEmpty())
+                scelto = pulsanti[tra(int(pulsanti.size()))];
+        } else {
+            do
+                scelto = controlli[tra(int(controlli.size()))];
+            while (scelto == f_.Button1);
+        }
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(scelto);
+        if (!i)
+            return;
+        if (scelto == f_.PageControl1->tabBar() && i->childCount() > 0)
+            i = i->child(tra(i->childCount()));
+        if (QAccessibleEditableTextInterface* e = i->editableTextInterface(); e && tra(2) == 0) {
+            QString nuovo;
+            for (int n = tra(4) + 1; n > 0; --n)
+                nuovo += kAlfabeto[tra(int(kAlfabeto.size()))];
+            const int lunghezza = i->textInterface() ? i->textInterface()->characterCount() : 0;
+            const int inizio = tra(lunghezza + 1);
+            const int fine = inizio + tra(lunghezza - inizio + 1);
+            switch (tra(3)) {
+            case 0:
+                passi_ << QStringLiteral("lettore: inserisci \"%1\" in %2 a %3").arg(nuovo, nome(scelto)).arg(inizio);
+                e->insertText(inizio, nuovo);
+                break;
+            case 1:
+                passi_ << QStringLiteral("lettore: sostituisci %1-%2 di %3 con \"%4\"").arg(inizio).arg(fine).arg(nome(scelto), nuovo);
+                e->replaceText(inizio, fine, nuovo);
+                break;
+            default:
+                passi_ << QStringLiteral("lettore: cancella %1-%2 di %3").arg(inizio).arg(fine).arg(nome(scelto));
+                e->deleteText(inizio, fine);
+                break;
+            }
+            return;
+        }
+        QAccessibleActionInterface* azioni = i->actionInterface();
+        if (!azioni || azioni->actionNames().isEmpty()) {
+            passi_ << QStringLiteral("lettore: %1 non ha azioni").arg(nome(scelto));
+            return;
+        }
+        const QStringList nomi = azioni->actionNames();
+        const QString azione = nomi[tra(int(nomi.size()))];
+        passi_ << QStringLiteral("lettore: %1 su %2 (%3)").arg(azione, nome(scelto), i->text(QAccessible::Name));
+        azioni->doAction(azione);
+    }
+
+    void appunti()
+    {
+        QString testo;
+        for (int n = tra(5); n > 0; --n)
+            testo += kAlfabeto[tra(int(kAlfabeto.size()))];
+        passi_ << QStringLiteral("appunti: \"%1\"").arg(testo);
+        QApplication::clipboard()->setText(testo);
+    }
+
+    // At the end, every box still open is closed (closing one may open the
+    // next, as the warnings of a button come one after another).
+    void chiudiBox()
+    {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale) {
+            finita_ = true;
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modale))
+            box->done(QMessageBox::Ok);
+        else
+            modale->close();
+        QTimer::singleShot(0, this, [this] { chiudiBox(); });
+    }
+
+    static QString nome(const QWidget* w)
+    {
+        if (!w)
+            return QStringLiteral("nessuno");
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    }
+
+    TForm1& f_;
+    QRandomGenerator caso_;
+    quint32 seme_;
+    int passiDaFare_;
+    char32_t separatore_ = U'.';
+    QStringList passi_;
+    // For each step under way, the modal box that was open when it began.
+    QList<QWidget*> inCorso_;
+    Istantanea prima_;
+    bool calcolato_ = false;
+    bool esente_ = false;
+    bool finita_ = false;
+    int passiSottoBox_ = 0;
+    QString difetto_;
+};
+
+}  // namespace
+
+class ProvePasseggiata : public QObject {
+    Q_OBJECT
+
+private slots:
+    void passeggiata();
+};
+
+void ProvePasseggiata::passeggiata()
+{
+    const quint32 seme = qEnvironmentVariableIsSet("VOLTERNA_SEME")
+                             ? quint32(qEnvironmentVariable("VOLTERNA_SEME").toULong())
+                             : QRandomGenerator::global()->generate();
+    const int passi = qEnvironmentVariableIsSet("VOLTERNA_PASSI") ? qEnvironmentVariableIntValue("VOLTERNA_PASSI") : 3000;
+    // Printed first, so that even a crash leaves the seed in the log.
+    qInfo("VOLTERNA_SEME=%u VOLTERNA_PASSI=%d", seme, passi);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    QAccessible::setActive(true);
+    Passeggiata p(f, seme, passi);
+    p.parti();
+    // A loop of its own: QTest's waiting pauses between rounds.
+    QEventLoop ciclo;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
+        if (p.finita())
+            ciclo.quit();
+    });
+    controllo.start(20);
+    QTimer::singleShot(60000 + 50 * passi, &ciclo, &QEventLoop::quit);
+    ciclo.exec();
+    QVERIFY2(p.finita(), qPrintable(p.dove()));
+    qInfo("%d steps taken while a box was open", p.passiSottoBox());
+    QVERIFY2(p.difetto().isEmpty(), qPrintable(p.difetto()));
+}
+
+int main(int argc, char** argv)
+{
+    ProvePasseggiata prove;
+    return prova::eseguiProve(argc, argv, prove);
+}
+
+#include "tst_passeggiata.moc"

@@ -1,0 +1,248 @@
+#include "CustodeAccessibile.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include "Modale.h"
+
+namespace volterna {
+
+namespace {
+
+class Custode : public QAccessibleInterface,
+                public QAccessibleActionInterface,
+                public QAccessibleTextInterface,
+                public QAccessibleEditableTextInterface,
+                public QAccessibleValueInterface {
+public:
+    Custode(QAccessibleInterface* interno, QWidget* controllo, EliminaDescrizione elimina)
+        : interno_(interno), oggetto_(interno->object()), controllo_(controllo), elimina_(elimina)
+    {
+    }
+    ~Custode() override
+    {
+        // The wrapped parts go with the whole (Qt deletes a part's own
+        // description with its owner's).
+        for (QAccessible::Id id : std::as_const(parti_))
+            QAccessible::deleteAccessibleInterface(id);
+        if (elimina_)
+            elimina_(interno_);
+    }
+    Custode(const Custode&) = delete;
+    Custode& operator=(const Custode&) = delete;
+
+    // ---- what is read passes through --------------------------------------
+    bool isValid() const override { return interno_->isValid(); }
+    // Asked by Qt's cache also after the description wrapped here is gone.
+    QObject* object() const override { return oggetto_; }
+    QWindow* window() const override { return interno_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation tipo) const override
+    {
+        return interno_->relations(tipo);
+    }
+    QAccessibleInterface* focusChild() const override { return parte(interno_->focusChild()); }
+    QAccessibleInterface* childAt(int x, int y) const override { return parte(interno_->childAt(x, y)); }
+    QAccessibleInterface* parent() const override { return interno_->parent(); }
+    QAccessibleInterface* child(int indice) const override { return parte(interno_->child(indice)); }
+    int childCount() const override { return interno_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* figlio) const override
+    {
+        // A part without an object of its own is known here by its wrapper.
+        if (!figlio || figlio->object())
+            return interno_->indexOfChild(figlio);
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == figlio)
+                return i;
+        return -1;
+    }
+    QString text(QAccessible::Text tipo) const override { return interno_->text(tipo); }
+    QRect rect() const override { return interno_->rect(); }
+    QAccessible::Role role() const override { return interno_->role(); }
+    QAccessible::State state() const override { return interno_->state(); }
+    QColor foregroundColor() const override { return interno_->foregroundColor(); }
+    QColor backgroundColor() const override { return interno_->backgroundColor(); }
+    void virtual_hook(int id, void* dati) override { interno_->virtual_hook(id, dati); }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        void* suo = interno_->interface_cast(tipo);
+        if (!suo)
+            return nullptr;
+        switch (tipo) {
+        case QAccessible::ActionInterface:
+            return static_cast<QAccessibleActionInterface*>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        default:
+            // Tables, images, links: nothing this program shows.
+            return suo;
+        }
+    }
+
+    // ---- what changes the window asks first --------------------------------
+    void setText(QAccessible::Text tipo, const QString& testo) override
+    {
+        if (bloccato())
+            return;
+        if (tipo == QAccessible::Value && comeDigitato(0, campoDiTesto() ? campoDiTesto()->text().size() : 0, testo))
+            return;
+        interno_->setText(tipo, testo);
+    }
+
+    QStringList actionNames() const override { return azioni()->actionNames(); }
+    QString localizedActionName(const QString& azione) const override { return azioni()->localizedActionName(azione); }
+    QString localizedActionDescription(const QString& azione) const override
+    {
+        return azioni()->localizedActionDescription(azione);
+    }
+    QStringList keyBindingsForAction(const QString& azione) const override
+    {
+        return azioni()->keyBindingsForAction(azione);
+    }
+    void doAction(const QString& azione) override
+    {
+        if (!bloccato())
+            azioni()->doAction(azione);
+    }
+
+    void selection(int n, int* inizio, int* fine) const override { testo()->selection(n, inizio, fine); }
+    int selectionCount() const override { return testo()->selectionCount(); }
+    void addSelection(int inizio, int fine) override
+    {
+        if (!bloccato())
+            testo()->addSelection(inizio, fine);
+    }
+    void removeSelection(int n) override
+    {
+        if (!bloccato())
+            testo()->removeSelection(n);
+    }
+    void setSelection(int n, int inizio, int fine) override
+    {
+        if (!bloccato())
+            testo()->setSelection(n, inizio, fine);
+    }
+    int cursorPosition() const override { return testo()->cursorPosition(); }
+    void setCursorPosition(int posizione) override
+    {
+        if (!bloccato())
+            testo()->setCursorPosition(posizione);
+    }
+    QString text(int inizio, int fine) const override { return testo()->text(inizio, fine); }
+    QString textBeforeOffset(int posizione, QAccessible::TextBoundaryType confine, int* inizio,
+                             int* fine) const override
+    {
+        return testo()->textBeforeOffset(posizione, confine, inizio, fine);
+    }
+    QString textAfterOffset(int posizione, QAccessible::TextBoundaryType confine, int* inizio,
+                            int* fine) const override
+    {
+        return testo()->textAfterOffset(posizione, confine, inizio, fine);
+    }
+    QString textAtOffset(int posizione, QAccessible::TextBoundaryType confine, int* inizio, int* fine) const override
+    {
+        return testo()->textAtOffset(posizione, confine, inizio, fine);
+    }
+    int characterCount() const override { return testo()->characterCount(); }
+    QRect characterRect(int posizione) const override { return testo()->characterRect(posizione); }
+    int offsetAtPoint(const QPoint& punto) const override { return testo()->offsetAtPoint(punto); }
+    void scrollToSubstring(int inizio, int fine) override { testo()->scrollToSubstring(inizio, fine); }
+    QString attributes(int posizione, int* inizio, int* fine) const override
+    {
+        return testo()->attributes(posizione, inizio, fine);
+    }
+
+    void deleteText(int inizio, int fine) override
+    {
+        if (!bloccato())
+            modificabile()->deleteText(inizio, fine);
+    }
+    void insertText(int posizione, const QString& nuovo) override
+    {
+        if (!bloccato() && !comeDigitato(posizione, posizione, nuovo))
+            modificabile()->insertText(posizione, nuovo);
+    }
+    void replaceText(int inizio, int fine, const QString& nuovo) override
+    {
+        if (!bloccato() && !comeDigitato(inizio, fine, nuovo))
+            modificabile()->replaceText(inizio, fine, nuovo);
+    }
+
+    QVariant currentValue() const override { return valore()->currentValue(); }
+    void setCurrentValue(const QVariant& nuovo) override
+    {
+        if (!bloccato())
+            valore()->setCurrentValue(nuovo);
+    }
+    QVariant maximumValue() const override { return valore()->maximumValue(); }
+    QVariant minimumValue() const override { return valore()->minimumValue(); }
+    QVariant minimumStepSize() const override { return valore()->minimumStepSize(); }
+
+private:
+    bool bloccato() const { return bloccatoDaModale(controllo_); }
+
+    QAccessibleActionInterface* azioni() const { return interno_->actionInterface(); }
+    QAccessibleTextInterface* testo() const { return interno_->textInterface(); }
+    QAccessibleEditableTextInterface* modificabile() const { return interno_->editableTextInterface(); }
+    QAccessibleValueInterface* valore() const { return interno_->valueInterface(); }
+
+    // The line edit this describes, when it is one.
+    QLineEdit* campoDiTesto() const { return oggetto_ ? qobject_cast<QLineEdit*>(controllo_.data()) : nullptr; }
+
+    // In a line edit, `nuovo` takes the place of the text from `inizio` to
+    // `fine` as an input method's text would, through the line edit's own
+    // event handling. False for any other control.
+    bool comeDigitato(int inizio, int fine, const QString& nuovo) const
+    {
+        QLineEdit* campo = campoDiTesto();
+        if (!campo)
+            return false;
+        if (campo->isReadOnly())
+            return true;
+        const int lunghezza = int(campo->text().size());
+        inizio = qBound(0, inizio, lunghezza);
+        fine = qBound(inizio, fine, lunghezza);
+        campo->deselect();
+        campo->setCursorPosition(inizio);
+        QInputMethodEvent composto;
+        composto.setCommitString(nuovo, 0, fine - inizio);
+        QCoreApplication::sendEvent(campo, &composto);
+        return true;
+    }
+
+    // The wrapper of a part without an object of its own (a tab of a tab
+    // bar); parts that are widgets have theirs from the factory already.
+    QAccessibleInterface* parte(QAccessibleInterface* sua) const
+    {
+        if (!sua || sua->object())
+            return sua;
+        QAccessible::Id& id = parti_[sua];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new Custode(sua, controllo_, nullptr));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    QAccessibleInterface* interno_;
+    QPointer<QObject> oggetto_;
+    QPointer<QWidget> controllo_;
+    EliminaDescrizione elimina_;
+    mutable QHash<QAccessibleInterface*, QAccessible::Id> parti_;
+};
+
+}  // namespace
+
+QAccessibleInterface* custodisci(QAccessibleInterface* interno, QWidget* controllo, EliminaDescrizione elimina)
+{
+    return new Custode(interno, controllo, elimina);
+}
+
+}  // namespace volterna
