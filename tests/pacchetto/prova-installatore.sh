@@ -1,0 +1,62 @@
+#!/bin/sh
+# The installer tried as a user would, in a fresh Wine prefix on an X server
+# (run it under xvfb-run): silent install; the Start-menu shortcut and the
+# Add/Remove Programs entry; the program started from the shortcut, set to
+# "Valore 4,70 Kohm" with the pointer and read back from the screen, closed
+# with "Esci" and exit code 0; silent uninstall; nothing of it left.
+#
+#   prova-installatore.sh SETUP.EXE VERSION PUBLISHER WORK_DIR
+set -u
+setup=$1 versione=$2 editore=$3 lavoro=$4
+. "$(dirname "$0")/sotto-wine.sh"
+
+[ -f "$setup" ] || fallisci "no installer at $setup"
+mkdir -p "$lavoro"
+prepara_wine "$lavoro/wine"
+
+cartella="$WINEPREFIX/drive_c/Program Files/Volterna"
+collegamento="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Volterna.lnk"
+chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Volterna'
+
+wine "$setup" /S || fallisci "the silent install ended with code $?"
+wineserver -w
+[ -f "$cartella/volterna.exe" ] || fallisci "no volterna.exe in C:\\Program Files\\Volterna"
+[ -f "$collegamento" ] || fallisci "no shortcut \"Volterna\" in the all-users Start menu"
+
+# One value of the uninstall entry, as "TYPE VALUE".
+valore() {
+    wine reg query "$chiave" /v "$1" 2>/dev/null | tr -d '\r' \
+        | sed -n "s/^ *$1  *\(REG_[A-Z]*\)  *\(.*\)$/\1 \2/p"
+}
+atteso() {
+    letto=$(valore "$1")
+    [ "$letto" = "$2" ] || fallisci "Add/Remove Programs: $1 is \"$letto\", not \"$2\""
+}
+atteso DisplayName "REG_SZ Volterna"
+atteso DisplayVersion "REG_SZ $versione"
+atteso Publisher "REG_SZ $editore"
+atteso DisplayIcon 'REG_SZ C:\Program Files\Volterna\volterna.exe,0'
+atteso UninstallString 'REG_SZ "C:\Program Files\Volterna\disinstalla.exe"'
+atteso QuietUninstallString 'REG_SZ "C:\Program Files\Volterna\disinstalla.exe" /S'
+# The size in KiB of what the installer put there, its uninstaller aside.
+byte=$(find "$cartella" -type f ! -name disinstalla.exe -printf '%s\n' | awk '{ s += $1 } END { print s }')
+atteso EstimatedSize "REG_DWORD 0x$(printf '%x' $(( (byte + 1023) / 1024 )))"
+
+# Started as from the Start menu: what the shortcut opens, where it opens
+# it. (Wine's "start /wait" returns at once for a shortcut, so the program is
+# run from the shortcut's target itself, to read its exit code.)
+destinazione=$(strings -a "$collegamento" | tr -d '\r' | grep -x '[A-Z]:\\.*\.exe')
+[ "$destinazione" = 'C:\Program Files\Volterna\volterna.exe' ] \
+    || fallisci "the shortcut opens \"$destinazione\", not the installed volterna.exe"
+strings -a -el "$collegamento" | grep -qx 'C:\\Program Files\\Volterna' \
+    || fallisci "the shortcut does not start the program in its folder"
+(cd "$cartella" && exec wine "$destinazione") &
+usa_programma $!
+
+# The uninstaller copies itself away to delete its own file: wait for all.
+wine "$cartella/disinstalla.exe" /S || fallisci "the silent uninstall ended with code $?"
+wineserver -w
+[ ! -e "$cartella" ] || fallisci "the uninstall left C:\\Program Files\\Volterna: $(ls -A "$cartella")"
+[ ! -e "$collegamento" ] || fallisci "the uninstall left the Start-menu shortcut"
+wine reg query "$chiave" >/dev/null 2>&1 && fallisci "the uninstall left the Add/Remove Programs entry"
+echo "installed, used, uninstalled: PASS"
