@@ -1,10 +1,11 @@
 #include "LeggeOhm.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+#include "DecimaleEsteso.h"
 
 namespace volterna {
 namespace {
@@ -91,36 +92,14 @@ std::optional<long double> leggiTestoDecimale(std::string_view testo, std::strin
     if (i != testo.size())
         return std::nullopt;
 
-    const long double zero = negativo ? -0.0L : 0.0L;
-    while (!intera.empty() && intera.front() == '0')
-        intera.remove_prefix(1);
-    const auto primaSignificativa = decimali.find_first_not_of('0');
-    if (intera.empty() && primaSignificativa == std::string_view::npos)
-        return zero;
-
-    // Decimal power of the leading digit: tells overflow from underflow.
-    const std::int64_t ordine = intera.empty()
-        ? esponente - static_cast<std::int64_t>(primaSignificativa) - 1
-        : esponente + static_cast<std::int64_t>(intera.size()) - 1;
-
-    std::string normale;
-    normale.reserve(intera.size() + decimali.size() + 16);
-    normale += intera.empty() ? std::string_view("0") : intera;
-    normale += '.';
-    normale += decimali;
-    normale += 'e';
-    normale += std::to_string(esponente);
-
-    long double valore = 0;
-    const auto [fine, errore] = std::from_chars(normale.data(), normale.data() + normale.size(), valore);
-    if (errore == std::errc::result_out_of_range) {
-        if (ordine > 0)
-            return std::nullopt;  // beyond the extended range
-        return zero;              // below it: underflows to zero
-    }
-    if (errore != std::errc() || fine != normale.data() + normale.size())
-        return std::nullopt;
-    return negativo ? -valore : valore;
+    std::string cifre;
+    cifre.reserve(intera.size() + decimali.size());
+    cifre += intera;
+    cifre += decimali;
+    const auto valore = decimaleEsteso(cifre, esponente - static_cast<std::int64_t>(decimali.size()));
+    if (!valore)
+        return std::nullopt;  // beyond the extended range
+    return negativo ? -*valore : *valore;
 }
 
 std::optional<float> leggiNumero(std::string_view testo, std::string_view separatoreDecimale)

@@ -135,8 +135,14 @@ std::string testo(float valore, const Separatori& sep, bool raggruppa)
     if (valore != 0) {
         d = espansioneEsatta(valore);
         arrotondaCifre(d, kCifreSignificative);
-        if (d.cifreIntere() > kCifreSignificative)
-            return (valore < 0 ? "-" : "") + formaEsponente(d, sep);
+        if (d.cifreIntere() > kCifreSignificative) {
+            // The sign goes in front by insert(), not operator+: GCC 12 at -O3
+            // takes `"-" + string` for an overlapping copy (-Wrestrict).
+            std::string s = formaEsponente(d, sep);
+            if (valore < 0)
+                s.insert(0, 1, '-');
+            return s;
+        }
         // Round to two decimals, halves away from zero.
         if (d.cifreIntere() + kDecimali < 0)
             d = {};  // below a thousandth: rounds to zero

@@ -5,6 +5,9 @@
 #   install-deps.sh --test   that, and what the tests add (packages-test.txt),
 #                            with the regional settings the tests run under
 #                            (Italian, US English, Swiss German, French)
+#   install-deps.sh --windows
+#                            that, and the Windows cross-build with Wine to run
+#                            its tests (packages-windows.txt)
 #
 # As root it installs with apt-get, otherwise through sudo when there is one;
 # with neither it names what to install and stops, and goes on quietly when
@@ -14,9 +17,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 lists="$here/packages-run.txt"
 locales=""
-if [ "${1:-}" = "--test" ]; then
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--windows" ]; then
     lists="$lists $here/packages-test.txt"
     locales="it_IT en_US de_CH fr_FR"
+fi
+if [ "${1:-}" = "--windows" ]; then
+    lists="$lists $here/packages-windows.txt"
 fi
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -12,24 +12,20 @@
 // The process runs under the Italian C library locale when it is installed, as
 // the application does: the reading must not depend on it.
 
-#include <cerrno>
 #include <cfloat>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "LeggeOhm.h"
+#include "LibreriaC.h"
 
 namespace {
-
-locale_t localeC = nullptr;
 
 [[noreturn]] void errore(const char* cosa, std::string_view testo, std::string_view separatore)
 {
@@ -130,10 +126,9 @@ void verifica(std::string_view testo, std::string_view sep)
         return;
     }
 
-    errno = 0;
-    char* fine = nullptr;
-    const long double atteso = strtold_l(c->c_str(), &fine, localeC);
-    if (fine != c->c_str() + c->size())
+    bool intero = false;
+    const long double atteso = strtoldC(*c, intero);
+    if (!intero)
         errore("harness: strtold did not take the whole rewritten text", *c, ".");
 
     // Extended precision: beyond its range the text does not read; in its
@@ -167,12 +162,7 @@ constexpr std::string_view kSeparatoreArabo = "\u066b";
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::setlocale(LC_ALL, "it_IT.UTF-8");  // when installed; fine without it
-    localeC = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (!localeC) {
-        std::perror("newlocale(\"C\")");
-        std::abort();
-    }
+    localeItaliano();
     return 0;
 }
 

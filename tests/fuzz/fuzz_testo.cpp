@@ -11,21 +11,18 @@
 // in the exponent form.
 
 #include <cfloat>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <string>
 #include <string_view>
 
+#include "LibreriaC.h"
 #include "TestoDecimale.h"
 
 namespace {
-
-locale_t localeC = nullptr;
 
 const volterna::Separatori kSeparatori[] = {
     {",", "."},            // Italian
@@ -134,11 +131,13 @@ long double rilettura(const Forma& f)
 {
     std::string c = f.negativo ? "-" : "";
     c += f.intera + "." + f.decimali;
-    if (f.esponenziale)
-        c += "e" + std::to_string(f.esponente);
-    char* fine = nullptr;
-    const long double x = strtold_l(c.c_str(), &fine, localeC);
-    if (fine != c.c_str() + c.size())
+    if (f.esponenziale) {
+        c += 'e';  // not "e" + string: GCC 12 at -O3 sees an overlapping copy (-Wrestrict)
+        c += std::to_string(f.esponente);
+    }
+    bool intero = false;
+    const long double x = strtoldC(c, intero);
+    if (!intero)
         std::abort();
     return x;
 }
@@ -199,10 +198,7 @@ void verifica(float valore, const volterna::Separatori& sep)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::setlocale(LC_ALL, "it_IT.UTF-8");  // when installed; the writing must not care
-    localeC = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (!localeC)
-        std::abort();
+    localeItaliano();  // the writing must not care
     return 0;
 }
 

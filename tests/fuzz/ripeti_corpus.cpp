@@ -41,7 +41,7 @@ int main(int argc, char** argv)
         for (const auto& percorso : ingressi(argv[a])) {
             std::ifstream file(percorso, std::ios::binary);
             if (!file) {
-                std::fprintf(stderr, "cannot read %s\n", percorso.c_str());
+                std::fprintf(stderr, "cannot read %s\n", percorso.string().c_str());  // wide on Windows
                 return 1;
             }
             const std::vector<char> dati{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "LeggeOhm.h"
 #include "LocaleDiProva.h"
@@ -25,6 +27,14 @@ CampiOhm daCampi(const Campi& c)
 Campi inCampi(const CampiOhm& c)
 {
     return {QString::fromStdString(c.volt), QString::fromStdString(c.ampere), QString::fromStdString(c.ohm)};
+}
+
+// An extended value as the C library writes it exactly ("0xc.ccccccccccccccdp-7").
+QByteArray esadecimale(long double x)
+{
+    char testo[64];
+    std::snprintf(testo, sizeof testo, "%La", x);
+    return testo;
 }
 
 enum Operazione { Tensione, Corrente, Resistenza };
@@ -152,6 +162,45 @@ private slots:
         QCOMPARE(avvisi, numero ? 0 : 1);
         QCOMPARE(campo, valore);
         QCOMPARE(std::signbit(campo), std::signbit(valore));
+    }
+
+    // The field's extended-precision value: the text rounded once to the
+    // nearest long double, halves to even. The expected values are literals
+    // the compiler rounds; a reading through double precision (MinGW's
+    // std::from_chars) misses every row but the last.
+    void letturaEstesa_data()
+    {
+        using Lim = std::numeric_limits<long double>;
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QByteArray>("atteso");  // esadecimale(), or empty: not read
+
+        QTest::newRow("a tenth") << QByteArray("0,1") << esadecimale(0.1L);
+        QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << esadecimale(9007199254740993.0L);
+        QTest::newRow("one plus 10^-19")
+            << QByteArray("1,0000000000000000001") << esadecimale(1.0000000000000000001L);
+        QTest::newRow("2^64 + 1, halfway: down to even")
+            << QByteArray("18446744073709551617") << esadecimale(18446744073709551616.0L);
+        QTest::newRow("2^64 + 3, halfway: up to even")
+            << QByteArray("18446744073709551619") << esadecimale(18446744073709551620.0L);
+        QTest::newRow("2^64 + 1 and a 1 30000 digits on: up")
+            << QByteArray("18446744073709551617," + QByteArray(30000, '0') + "1")
+            << esadecimale(18446744073709551618.0L);
+        QTest::newRow("below half the smallest denormal: 0")
+            << QByteArray("1,8225997659412373012e-4951") << esadecimale(0.0L);
+        QTest::newRow("above half the smallest denormal")
+            << QByteArray("1,8225997659412373013e-4951") << esadecimale(Lim::denorm_min());
+        QTest::newRow("a denormal") << QByteArray("1e-4940") << esadecimale(1e-4940L);
+        QTest::newRow("below the overflow threshold: the largest")
+            << QByteArray("1,1897314953572317650e4932") << esadecimale(Lim::max());
+        QTest::newRow("above the overflow threshold") << QByteArray("1,1897314953572317651e4932") << QByteArray();
+    }
+
+    void letturaEstesa()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(QByteArray, atteso);
+        const auto letto = leggiTestoDecimale(std::string_view(testo.constData(), size_t(testo.size())), ",");
+        QCOMPARE(letto ? esadecimale(*letto) : QByteArray(), atteso);
     }
 
     void separatoreRegionale()

@@ -74,7 +74,9 @@ private:
 
 void ProveAltaDensita::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // The real platform CTest asked for (xcb under Xvfb, windows under Wine),
+    // not one that ignores the scale factor.
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), fattoreAtteso());
 }
 

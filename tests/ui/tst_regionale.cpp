@@ -2,7 +2,8 @@
 // Italian, the plain C locale, US English, Swiss German and French. The value
 // labels and the Ohm's law results use that setting's separators, and a
 // fraction typed with either "." or "," reads as one everywhere; Qt's own
-// texts (a field's context menu) are Italian under every setting.
+// texts (a field's context menu) are Italian under every setting. On Windows
+// the setting is the Windows user locale (Wine takes it from LC_ALL).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -14,13 +15,18 @@
 
 #include <clocale>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include "SeparatoriRegionali.h"
 #include "Sostegno.h"
 
 using prova::trova;
 
 namespace {
 
-// What a user of each setting reads. The separators are those of Qt's
+// What a user of each setting reads. On Linux the separators are those of Qt's
 // locale data (CLDR): de_CH groups with a right single quotation mark
 // (U+2019), fr_FR with a narrow no-break space (U+202F).
 struct Attese {
@@ -30,12 +36,23 @@ struct Attese {
     QString migliaia;
 };
 
+#ifndef Q_OS_WIN
+const char* const kNomeDelC = "C";
+const QChar kMigliaiaFrancesi(0x202F);
+#else
+// What Windows' own locale data gives, as Wine 8 has it: the plain C setting
+// is US English there, and French groups with a no-break space (U+00A0;
+// Windows 10 and 11 give the narrow one, U+202F, as glibc does).
+const char* const kNomeDelC = "en_US";
+const QChar kMigliaiaFrancesi(0x00A0);
+#endif
+
 const Attese kImpostazioni[] = {
     {"it_IT.UTF-8", "it_IT", QStringLiteral(","), QStringLiteral(".")},
-    {"C", "C", QStringLiteral("."), QStringLiteral(",")},
+    {"C", kNomeDelC, QStringLiteral("."), QStringLiteral(",")},
     {"en_US.UTF-8", "en_US", QStringLiteral("."), QStringLiteral(",")},
     {"de_CH.UTF-8", "de_CH", QStringLiteral("."), QString(QChar(0x2019))},
-    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(QChar(0x202F))},
+    {"fr_FR.UTF-8", "fr_FR", QStringLiteral(","), QString(kMigliaiaFrancesi)},
 };
 
 const Attese* attese()
@@ -86,6 +103,7 @@ class ProveRegionali : public QObject {
 
 private slots:
     void initTestCase();
+    void separatoriDiWindows();
     void etichetteValore();
     void leggeOhmRaggruppata();
     void frazioniDigitate_data();
@@ -98,13 +116,36 @@ void ProveRegionali::initTestCase()
     const Attese* a = attese();
     QVERIFY2(a, "LC_ALL names none of the settings this test knows");
     QCOMPARE(QLocale::system().name(), QString::fromLatin1(a->nomeQt));
+#ifndef Q_OS_WIN
     // The C library accepted the setting too: the machine has it generated.
     const char* libreriaC = std::setlocale(LC_NUMERIC, nullptr);
     QVERIFY(libreriaC);
     if (QByteArray(a->lcAll) != "C")
         QCOMPARE(QByteArray(libreriaC), QByteArray(a->lcAll));
+#endif
     QCOMPARE(QLocale::system().decimalPoint(), a->decimale);
     QCOMPARE(QLocale::system().groupSeparator(), a->migliaia);
+}
+
+// The program's separators are those the Windows user locale reports.
+void ProveRegionali::separatoriDiWindows()
+{
+#ifdef Q_OS_WIN
+    auto leggi = [](LCTYPE cosa) {
+        wchar_t testo[8] = {};
+        const int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, cosa, testo, 8);
+        return n > 0 ? QString::fromWCharArray(testo, n - 1) : QString();
+    };
+    const QString decimale = leggi(LOCALE_SDECIMAL);
+    const QString migliaia = leggi(LOCALE_STHOUSAND);
+    QCOMPARE(decimale, attese()->decimale);
+    QCOMPARE(migliaia, attese()->migliaia);
+    const volterna::Separatori programma = volterna::separatoriDiSistema();
+    QCOMPARE(QString::fromStdString(programma.decimale), decimale);
+    QCOMPARE(QString::fromStdString(programma.migliaia), migliaia);
+#else
+    QSKIP("Windows only: here the settings come from the C library's locale data through Qt");
+#endif
 }
 
 void ProveRegionali::etichetteValore()

@@ -17,6 +17,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "Avvio.h"
 #include "Sostegno.h"
 
@@ -35,9 +39,28 @@ int chiusuraChiesta = -1;
 QStringList avvisi;
 QtMessageHandler gestorePrecedente = nullptr;
 
+// Under Wine, which lacks it, Qt's windows platform warns that
+// EnableNonClientDpiScaling() failed for each window it makes (Wine 8): the
+// one message tolerated, and only there; Windows 10 and 11 have the call.
+bool sottoWine()
+{
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
+}
+
+bool avvisoNoto(const QString& messaggio)
+{
+    static const bool wine = sottoWine();
+    return wine && messaggio.startsWith(QLatin1String("EnableNonClientDpiScaling() failed"));
+}
+
 void annotaAvvisi(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio)
 {
-    if (tipo != QtDebugMsg && tipo != QtInfoMsg)
+    if (tipo != QtDebugMsg && tipo != QtInfoMsg && !avvisoNoto(messaggio))
         avvisi.append(messaggio);
     if (gestorePrecedente)
         gestorePrecedente(tipo, contesto, messaggio);
