@@ -221,8 +221,12 @@ private:
             if (tra(4) == 0)
                 m |= mod;
         QWidget* dove = bersaglio();
-        // "Esci" is never pressed: it would end the walk.
-        if (QApplication::focusWidget() == f_.Button1 && dove == &f_ && (t == Qt::Key_Space || t == Qt::Key_Return || t == Qt::Key_Enter)) {
+        // "Esci" is never pressed: it would end the walk. A key sent to the
+        // main window reaches its own focus child even while the window is
+        // not the active one (just after a box has closed, say), so that is
+        // the one to ask.
+        const bool suEsci = dove == &f_ && (QApplication::focusWidget() == f_.Button1 || f_.focusWidget() == f_.Button1);
+        if (suEsci && (t == Qt::Key_Space || t == Qt::Key_Return || t == Qt::Key_Enter)) {
             passi_ << QStringLiteral("(nessun tasto su Esci)");
             return;
         }
