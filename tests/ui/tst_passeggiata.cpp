@@ -223,9 +223,11 @@ private:
         QWidget* dove = bersaglio();
         // "Esci" is never pressed: it would end the walk. A key sent to the
         // main window reaches its own focus child even while the window is
-        // not the active one (just after a box has closed, say), so that is
-        // the one to ask.
-        const bool suEsci = dove == &f_ && (QApplication::focusWidget() == f_.Button1 || f_.focusWidget() == f_.Button1);
+        // not the active one (just after a box has closed, say), and where
+        // the focus is not settled yet it may still land on "Esci"; such
+        // keys are left out too.
+        const bool suEsci = dove == &f_ && (QApplication::focusWidget() == f_.Button1 || f_.focusWidget() == f_.Button1 ||
+                                            f_.focusWidget() == nullptr || QApplication::activeWindow() != &f_);
         if (suEsci && (t == Qt::Key_Space || t == Qt::Key_Return || t == Qt::Key_Enter)) {
             passi_ << QStringLiteral("(nessun tasto su Esci)");
             return;
