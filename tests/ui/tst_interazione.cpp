@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "Aspetto.h"
 #include "Forma.h"
 #include "Sostegno.h"
 
@@ -84,14 +85,23 @@ void ProveInterazione::finestraInformazioni()
     QCOMPARE(vista.pixelColor(100, 164), fucsia);
     QCOMPARE(vista.pixelColor(4, 120), fucsia);
     QCOMPARE(vista.pixelColor(333, 120), fucsia);
-    QCOMPARE(vista.pixelColor(60, 130), grigio);
-    // The navy band and the aqua credits inside the frame.
+    // Where the desktop gives colours of its own (Windows does), the ground
+    // is its button shadow and the credits may take its text colour (the
+    // colour tests check that rule); elsewhere the classic grey and aqua.
+    const bool coloriDesktop = volterna::coloriDelDesktop();
+    const QColor acqua(0, 0xFF, 0xFF);
+    QCOMPARE(vista.pixelColor(60, 130),
+             coloriDesktop ? QApplication::palette().color(QPalette::Active, QPalette::Dark) : grigio);
+    const QColor credito = trova<QLabel>(&d, "Label1")->palette().color(QPalette::WindowText);
+    if (!coloriDesktop)
+        QCOMPARE(credito, acqua);
+    // The navy band and the credits inside the frame.
     QCOMPARE(vista.pixelColor(60, 90), QColor(0, 0, 0x80));
-    int acqua = 0;
+    int tratti = 0;
     for (int y = 16; y < 73; ++y)
         for (int x = 0; x < 338; ++x)
-            acqua += vista.pixelColor(x, y) == QColor(0, 0xFF, 0xFF);
-    QVERIFY(acqua > 100);
+            tratti += vista.pixelColor(x, y) == credito;
+    QVERIFY(tratti > 100);
 }
 
 void ProveInterazione::informazioniModale()
