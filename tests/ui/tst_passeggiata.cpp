@@ -8,7 +8,9 @@
 //    the window would give the focus back to;
 //  - no field gains a character the key filter refuses, unless the step
 //    pasted, undid or redid, or an Ohm's law button wrote a result;
-//  - nothing behind an open box changes while it stays open;
+//  - nothing behind an open box changes while it stays open (but for the
+//    selection Qt clears, a moment late, in a field that had no focus when
+//    the main window was last activated: that activation came first);
 //  - the main window is still there.
 //
 // VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length (3000 steps by
@@ -17,17 +19,24 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <iterator>
+#include <utility>
 
 #include "CellaColore.h"
 #include "LeggeOhm.h"
@@ -52,6 +61,41 @@ constexpr Qt::KeyboardModifier kModificatori[] = {Qt::ShiftModifier, Qt::Control
 
 // What the screen reader may write into a field.
 const QString kAlfabeto = QStringLiteral("0123456789.,-+eE a€");
+
+// One keystroke as a keyboard gives it: the modifiers go down, the key goes
+// down and up, the modifiers go up, each event carrying the modifiers held
+// before it, and the event loop runs once at the end. Qt Test's keyClick
+// runs the loop after every event, where the walk's next step may start and
+// open or close a box: the rest of the keystroke would then land much later,
+// wherever the focus is by then (a Space on "Esci").
+void battuta(QWindow* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
+{
+    static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kTastiModificatori[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt},
+        {Qt::MetaModifier, Qt::Key_Meta},
+    };
+    const char ascii = QTest::keyToAscii(tasto);
+    const QString testo = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    QPointer<QWindow> dove(finestra);
+    Qt::KeyboardModifiers premuti = modificatori & Qt::KeypadModifier;
+    for (const auto& [modificatore, suo] : kTastiModificatori)
+        if (dove && modificatori & modificatore) {
+            qt_handleKeyEvent(dove, QEvent::KeyPress, suo, premuti);
+            premuti |= modificatore;
+        }
+    if (dove)
+        qt_handleKeyEvent(dove, QEvent::KeyPress, tasto, premuti, testo);
+    if (dove)
+        qt_handleKeyEvent(dove, QEvent::KeyRelease, tasto, premuti, testo);
+    for (auto i = std::rbegin(kTastiModificatori); i != std::rend(kTastiModificatori); ++i)
+        if (dove && modificatori & i->first) {
+            qt_handleKeyEvent(dove, QEvent::KeyRelease, i->second, premuti);
+            premuti &= ~i->first;
+        }
+    QCoreApplication::processEvents();
+}
 
 // Notes each group that shows no mark, or more than one.
 void celleInOrdine(TForm1& f, QStringList& difetti)
@@ -90,6 +134,13 @@ public:
         separatore_ = QLocale::system().decimalPoint().toUcs4().value(0, U'.');
         for (QPushButton* b : {f.Button2, f.Button3, f.Button4})
             connect(b, &QAbstractButton::clicked, this, [this] { calcolato_ = true; });
+        for (QLineEdit* campo : {f.volttext, f.amperetext, f.ohmtext}) {
+            campo->installEventFilter(this);
+            connect(campo, &QLineEdit::selectionChanged, this, [this, campo] {
+                if (!campo->hasSelectedText() && attesaDeselezione_.contains(campo))
+                    deselezionatiDaQt_.insert(campo);
+            });
+        }
     }
 
     void parti() { QTimer::singleShot(0, this, [this] { passo(); }); }
@@ -104,6 +155,29 @@ public:
             .arg(passi_.size())
             .arg(inCorso_.size())
             .arg(nome(QApplication::activeModalWidget()), passi_.mid(qMax(0, int(passi_.size()) - 20)).join(QStringLiteral("\n  ")));
+    }
+
+protected:
+    // A line edit that is activated with its window while it has a selection
+    // but no focus clears the selection on the next pass of the event loop,
+    // which may come after a box has opened. The field waits for it from the
+    // activation until a call queued behind Qt's own has run.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        auto* campo = qobject_cast<QLineEdit*>(oggetto);
+        if (evento->type() == QEvent::WindowActivate && campo && !campo->hasFocus() && campo->hasSelectedText()) {
+            attesaDeselezione_.insert(campo);
+            // Queued now, this runs before Qt's call (queued once the filter
+            // has returned); the call it queues runs after it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, campo] {
+                    QMetaObject::invokeMethod(
+                        this, [this, campo] { attesaDeselezione_.remove(campo); }, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
     }
 
 private:
@@ -125,6 +199,7 @@ private:
             return;
         }
         prima_ = istantanea();
+        deselezionatiDaQt_.clear();
         passiSottoBox_ += prima_.modale != nullptr;
         calcolato_ = false;
         esente_ = false;
@@ -171,6 +246,10 @@ private:
             for (qsizetype k = 0; k < dopo.rifiutati.size(); ++k)
                 if (dopo.rifiutati[k] > prima_.rifiutati[k])
                     difetti << QStringLiteral("campo %1: \"%2\"").arg(k).arg(dopo.principale[3 + 3 * k]);
+        const QLineEdit* campi[] = {f_.volttext, f_.amperetext, f_.ohmtext};
+        for (qsizetype k = 0; k < 3; ++k)
+            if (deselezionatiDaQt_.contains(campi[k]) && dopo.principale[5 + 3 * k].isEmpty())
+                prima_.principale[5 + 3 * k].clear();
         if (prima_.modale && dopo.modale == prima_.modale && dopo.principale != prima_.principale)
             difetti << QStringLiteral("dietro il box: %1 → %2")
                            .arg(prima_.principale.join(QLatin1Char('|')), dopo.principale.join(QLatin1Char('|')));
@@ -238,7 +317,7 @@ private:
         passi_ << QStringLiteral("tasto %1 a %2 (fuoco: %3)")
                       .arg(QKeySequence(QKeyCombination(m, t)).toString(QKeySequence::PortableText), nome(dove),
                            nome(QApplication::focusWidget()));
-        prova::tasto(dove, t, m);
+        battuta(dove->windowHandle(), t, m);
     }
 
     void clic()
@@ -351,6 +430,8 @@ private:
     bool esente_ = false;
     bool finita_ = false;
     int passiSottoBox_ = 0;
+    QSet<const QLineEdit*> attesaDeselezione_;
+    QSet<const QLineEdit*> deselezionatiDaQt_;
     QString difetto_;
 };
 
@@ -381,9 +462,19 @@ void ProvePasseggiata::passeggiata()
     // A loop of its own: QTest's waiting pauses between rounds.
     QEventLoop ciclo;
     QTimer controllo;
+    // A press the walk asked for may land after its end (a button's press
+    // from assistive technology lands 100 ms later) and open a box of its
+    // own: closed here, before the loop ends.
     QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
-        if (p.finita())
+        if (!p.finita())
+            return;
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
             ciclo.quit();
+        else if (auto* dialogo = qobject_cast<QDialog*>(box))
+            dialogo->done(QDialog::Accepted);
+        else
+            box->close();
     });
     controllo.start(20);
     QTimer::singleShot(60000 + 50 * passi, &ciclo, &QEventLoop::quit);
