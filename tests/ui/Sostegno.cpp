@@ -76,6 +76,16 @@ QList<int> segni(TForm1& f)
     return risultato;
 }
 
+QStringList statoPrincipale(TForm1& f)
+{
+    QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(), f.lblvalore2->text()};
+    for (const QLineEdit* campo : {f.volttext, f.amperetext, f.ohmtext})
+        stato << campo->text() << QString::number(campo->cursorPosition()) << campo->selectedText();
+    for (int segno : segni(f))
+        stato << QString::number(segno);
+    return stato;
+}
+
 RispondiAiBox::RispondiAiBox()
 {
     connect(&sonda_, &QTimer::timeout, this, &RispondiAiBox::controlla);

@@ -82,6 +82,11 @@ void tasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori 
 // e.g. {0, 0, 0, 0, 0, 0, 0}: -1 for a group with no mark, -2 for more than one.
 QList<int> segni(TForm1& f);
 
+// What a modal box must leave alone in the main window: the page, both value
+// labels, then each Ohm's law field's text, cursor position and selection
+// (volt, ampere, ohm), then each band group's mark as segni() gives it.
+QStringList statoPrincipale(TForm1& f);
+
 // What a message box showed.
 struct BoxVisto {
     QString titolo;

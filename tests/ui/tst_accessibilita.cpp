@@ -459,24 +459,14 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    auto* volt = trova<QLineEdit>(&f, "volttext");
-    auto* ampere = trova<QLineEdit>(&f, "amperetext");
-    auto* ohm = trova<QLineEdit>(&f, "ohmtext");
-    const auto stato = [&] {
-        return QStringList{volt->text(), ampere->text(), ohm->text(), trova<QLabel>(&f, "lblvalore1")->text(),
-                           trova<QLabel>(&f, "lblvalore2")->text()};
-    };
     QStringList prima;
-    QList<int> segniPrima;
     QTest::failOnWarning("QDialog::exec: Recursive call detected");
 
     bool aperto = false, resta = false, informazioniAperte = false;
     QStringList durante;
-    QList<int> segniDurante;
     const auto dentro = [&](QWidget* modale) {
         aperto = true;
-        prima = stato();
-        segniPrima = prova::segni(f);
+        prima = prova::statoPrincipale(f);
         // Should the press open the about box over the box, it is noted and
         // closed again, so that the test fails instead of waiting for ever.
         QTimer guardia;
@@ -494,20 +484,17 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
         // from the event loop.
         QTest::qWait(200);
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
-        durante = stato();
-        segniDurante = prova::segni(f);
+        durante = prova::statoPrincipale(f);
     };
     QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(aperto);
     QVERIFY(resta);
     QVERIFY(!informazioniAperte);
     QCOMPARE(durante, prima);
-    QCOMPARE(segniDurante, segniPrima);
     // Nothing was left to happen once the box has closed.
     QTest::qWait(150);
     QVERIFY(!finestre.f2().isVisible());
-    QCOMPARE(stato(), prima);
-    QCOMPARE(prova::segni(f), segniPrima);
+    QCOMPARE(prova::statoPrincipale(f), prima);
 }
 
 void ProveAccessibilita::boxDiUnAltraFinestra()
@@ -555,23 +542,10 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    auto* volt = trova<QLineEdit>(&f, "volttext");
-    auto* ampere = trova<QLineEdit>(&f, "amperetext");
-    auto* ohm = trova<QLineEdit>(&f, "ohmtext");
-    const auto stato = [&] {
-        return QStringList{QString::number(f.PageControl1->currentIndex()),
-                           volt->text(),
-                           ampere->text(),
-                           ohm->text(),
-                           QString::number(volt->cursorPosition()),
-                           volt->selectedText(),
-                           trova<QLabel>(&f, "lblvalore1")->text(),
-                           trova<QLabel>(&f, "lblvalore2")->text()};
-    };
     QStringList prima, durante;
     bool resta = false;
     const auto dentro = [&](QWidget* modale) {
-        prima = stato();
+        prima = prova::statoPrincipale(f);
         QAccessibleInterface* campo = interfaccia(&f, "volttext");
         if (richiesta == QLatin1String("linguetta")) {
             QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar());
@@ -601,13 +575,13 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
         // A button's press comes after its pressed look (100 ms).
         QTest::qWait(200);
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
-        durante = stato();
+        durante = prova::statoPrincipale(f);
     };
     QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(resta);
     QCOMPARE(durante, prima);
     QTest::qWait(150);
-    QCOMPARE(stato(), prima);
+    QCOMPARE(prova::statoPrincipale(f), prima);
 }
 
 void ProveAccessibilita::etichetteValore()

@@ -116,17 +116,6 @@ int rifiutati(const QString& testo, char32_t separatore)
     return n;
 }
 
-// What a modal box must leave alone in the main window.
-QStringList statoPrincipale(TForm1& f)
-{
-    QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(), f.lblvalore2->text()};
-    for (const QLineEdit* campo : {f.volttext, f.amperetext, f.ohmtext})
-        stato << campo->text() << QString::number(campo->cursorPosition()) << campo->selectedText();
-    for (int segno : prova::segni(f))
-        stato << QString::number(segno);
-    return stato;
-}
-
 class Passeggiata : public QObject {
 public:
     Passeggiata(TForm1& f, quint32 seme, int passi) : f_(f), caso_(seme), seme_(seme), passiDaFare_(passi)
@@ -221,7 +210,7 @@ private:
     {
         Istantanea i;
         i.modale = QApplication::activeModalWidget();
-        i.principale = statoPrincipale(f_);
+        i.principale = prova::statoPrincipale(f_);
         for (const QLineEdit* campo : {f_.volttext, f_.amperetext, f_.ohmtext})
             i.rifiutati << rifiutati(campo->text(), separatore_);
         return i;
