@@ -14,7 +14,9 @@
 //  - the main window is still there.
 //
 // VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length (3000 steps by
-// default). A failure prints the seed and the steps that led to it.
+// default). A failure prints the seed and the steps that led to it. A replay
+// follows the same path as long as the boxes open at the same steps: a
+// screen reader's press on a button lands 100 ms later, wall-clock time.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
