@@ -15,11 +15,6 @@ namespace volterna {
 
 namespace {
 
-bool compositoreDecide()
-{
-    return suWayland();
-}
-
 QMargins corniceAttuale(const QWidget* finestra)
 {
     return finestra->windowHandle() ? finestra->windowHandle()->frameMargins() : QMargins();
@@ -139,7 +134,8 @@ private:
 
 void centraSulloSchermo(QWidget* finestra)
 {
-    if (compositoreDecide())
+    // The compositor places the windows there.
+    if (suWayland())
         return;
     delete finestra->findChild<QObject*>(Centratura::nome(), Qt::FindDirectChildrenOnly);
     const QMargins cornice = corniceAttuale(finestra);
@@ -149,7 +145,8 @@ void centraSulloSchermo(QWidget* finestra)
 
 bool chiediAttivazione(QWidget* finestra)
 {
-    if (compositoreDecide())
+    // The compositor gives the focus there.
+    if (suWayland())
         return false;
     finestra->activateWindow();
     return true;
