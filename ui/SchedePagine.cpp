@@ -1,12 +1,19 @@
 #include "SchedePagine.h"
 
+#include <algorithm>
+
+#include <qdrawutil.h>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include "Aspetto.h"
 
 namespace volterna {
 
@@ -25,9 +32,53 @@ public:
         return QProxyStyle::subElementRect(elemento, opzione, widget);
     }
 
+    // Fusion draws a group box's frame from a picture of its own, which it
+    // reads by file name alone: Qt then loads every image format plugin
+    // (gif, ico, jpeg, svg and their libraries) to ask whether it reads the
+    // file. The same picture, read as the PNG it is, drawn over the same
+    // rectangle with the same 6-pixel border gives the same pixels.
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* pittore,
+                       const QWidget* widget) const override
+    {
+        if (elemento == PE_FrameGroupBox && !cornice().isNull()) {
+            qDrawBorderPixmap(pittore, rettangoloCornice(opzione, widget), QMargins(6, 6, 6, 6), cornice());
+            return;
+        }
+        QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
+    }
+
 private:
     static constexpr int kMargine = 4;
     static constexpr int kAltezzaLinguette = 24;
+    // Fusion's gap between a group box's title and the top of its frame.
+    static constexpr int kSopraCornice = 3;
+
+    // Fusion's frame picture, read once; null if this Qt has none (its own
+    // drawing is then used).
+    const QPixmap& cornice() const
+    {
+        if (!corniceLetta_) {
+            corniceLetta_ = true;
+            cornice_ = QPixmap::fromImage(
+                leggiImmagine(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png"));
+        }
+        return cornice_;
+    }
+
+    // Where Fusion puts the frame: below the title (or the check box, when
+    // taller), or only the gap down when the box has neither.
+    QRect rettangoloCornice(const QStyleOption* opzione, const QWidget* widget) const
+    {
+        const auto* scatola = qobject_cast<const QGroupBox*>(widget);
+        const bool spoglia = scatola && !scatola->isCheckable() && scatola->title().isEmpty();
+        const int sopra = spoglia ? kSopraCornice
+                                  : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
+                                             opzione->fontMetrics.height()) + kSopraCornice;
+        return opzione->rect.adjusted(0, sopra, 0, 0);
+    }
+
+    mutable QPixmap cornice_;
+    mutable bool corniceLetta_ = false;
 };
 
 }  // namespace
@@ -40,6 +91,12 @@ void impostaSchedePagine(QTabWidget* schede)
     auto* stile = new StileSchede(QStyleFactory::create(schede->style()->name()));
     stile->setParent(schede);
     schede->setStyle(stile);
+}
+
+void stileScatolePagine(QTabWidget* schede)
+{
+    for (QGroupBox* scatola : schede->findChildren<QGroupBox*>())
+        scatola->setStyle(schede->style());
 }
 
 QColor coloreInternoSchede(const QTabWidget* schede)

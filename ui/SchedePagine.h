@@ -11,6 +11,11 @@ namespace volterna {
 // Gives the tab widget the style that places its pages.
 void impostaSchedePagine(QTabWidget* schede);
 
+// Gives the group boxes on the pages the tab widget's style too: it draws
+// their frames as the program's style does, without the probing of every
+// image format plugin that the first frame otherwise costs.
+void stileScatolePagine(QTabWidget* schede);
+
 // The one colour the style fills the tab widget's frame with, inside its
 // border, as read from the style's own drawing of a small frame; invalid when
 // that inside is not one opaque colour. A control that fills itself with it

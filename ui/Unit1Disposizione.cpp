@@ -278,6 +278,7 @@ void TForm1::disponiControlli()
     const QColor fondoValori = volterna::coloreInternoSchede(PageControl1);
     for (const volterna::PaginaColori& pagina : volterna::kPagineColori)
         creaPaginaColori(pagina, fondoValori);
+    volterna::stileScatolePagine(PageControl1);
     creaPagina3();
     PageControl1->setCurrentWidget(TabSheet1);
     // Assistive technology names each page after its tab.
