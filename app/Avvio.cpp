@@ -60,10 +60,9 @@ void preparaApplicazione(Applicazione& app)
     installaAccessibilita();
 }
 
-Finestre::Finestre() : informazioni_(new TForm2(&principale_))
+Finestre::Finestre()
 {
     Form1 = &principale_;
-    Form2 = informazioni_;
 }
 
 Finestre::~Finestre()

@@ -12,10 +12,9 @@ class Applicazione;
 // object. Call once, before any window is created.
 void preparaApplicazione(Applicazione& app);
 
-// The two windows in start-up order: the main window first (closing it ends
-// the program), then the about box, which stays hidden. They set the global
-// window objects Form1 and Form2 for as long as they live. The main window is
-// held here; the about box is its child and goes with it.
+// The windows: the main window (closing it ends the program), and the about
+// box, its child, built hidden the first time it is needed. They set the
+// global window objects Form1 and Form2 for as long as they live.
 class Finestre {
 public:
     Finestre();
@@ -24,11 +23,10 @@ public:
     Finestre& operator=(const Finestre&) = delete;
 
     TForm1& principale() { return principale_; }
-    TForm2& informazioni() { return *informazioni_; }
+    TForm2& informazioni() { return principale_.informazioni(); }
 
 private:
     TForm1 principale_;
-    TForm2* informazioni_;
 };
 
 // Runs the whole program and returns its exit code.

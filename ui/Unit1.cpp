@@ -282,11 +282,18 @@ void TForm1::copiaValore()
         volterna::copiaNegliAppunti(valoreDaCopiare(pagina == TabSheet1 ? 1 : 2));
 }
 
+TForm2& TForm1::informazioni()
+{
+    if (!informazioni_) {
+        informazioni_ = new TForm2(this);
+        Form2 = informazioni_;
+    }
+    return *informazioni_;
+}
+
 void TForm1::Image1Click()
 {
-    if (!Form2)
-        return;
-    Form2->exec();
+    informazioni().exec();
     // Back to the main window, as after any modal box; the first-activation
     // sequence does not run again.
     volterna::chiediAttivazione(this);

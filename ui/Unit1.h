@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TForm2;
 
 namespace volterna {
 class BandaColori;
@@ -38,6 +39,11 @@ public:
 
     // The colour cell `c<gruppo><indice>`, e.g. cella(13, 4) is c134.
     QLabel* cella(int gruppo, int indice) const;
+
+    // The about box, built the first time it is needed (the help picture,
+    // F1, a screen reader's press): few runs ever open it. It is this
+    // window's child, and the global Form2 from then on.
+    TForm2& informazioni();
 
     // How many times the first-activation sequence has run (0 or 1).
     int esecuzioniFormActivate() const { return esecuzioniFormActivate_; }
@@ -137,6 +143,7 @@ private:
     int esecuzioniFormActivate_ = 0;
     bool richiestaAttivazione_ = false;
     bool centrata_ = false;
+    TForm2* informazioni_ = nullptr;
 };
 
 // The main window, created first at start-up.

@@ -36,5 +36,5 @@ private:
     void disponiControlli();
 };
 
-// The about box, created hidden at start-up.
+// The about box, from the first time it is needed (TForm1::informazioni()).
 extern TForm2* Form2;

@@ -93,7 +93,7 @@ void guida()
 
     if (modo != Modo::esci) {
         // The about box exists (hidden) after it has been used once.
-        prova::dentroModale(Form2, [&] { prova::clic(f->findChild<QWidget*>("Image1")); },
+        prova::dentroModale(&f->informazioni(), [&] { prova::clic(f->findChild<QWidget*>("Image1")); },
                             [] { prova::clic(Form2->findChild<QWidget*>("Button1")); });
         informazioniAperte = Form2 && !Form2->isVisible() ? QStringLiteral("chiusa") : QStringLiteral("aperta");
         attivazioni = f->esecuzioniFormActivate();

@@ -73,12 +73,13 @@ void leggeDiOhm(TForm1& f)
 void informazioni(TForm1& f)
 {
     bool aperta = false;
-    const bool modale = prova::dentroModale(Form2, [&] { prova::clic(f.Image1); }, [&] {
-        aperta = Form2->isVisible();
-        prova::clic(Form2->Button1);
+    TForm2& d = f.informazioni();
+    const bool modale = prova::dentroModale(&d, [&] { prova::clic(f.Image1); }, [&] {
+        aperta = d.isVisible();
+        prova::clic(d.Button1);
     });
-    controlla(modale && aperta, QStringLiteral("the help picture opens the about box"));
-    controlla(!Form2->isVisible(), QStringLiteral("OK closes the about box"));
+    controlla(modale && aperta && Form2 == &d, QStringLiteral("the help picture opens the about box"));
+    controlla(!d.isVisible(), QStringLiteral("OK closes the about box"));
 }
 
 void guida()
