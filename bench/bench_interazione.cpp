@@ -169,10 +169,11 @@ Serie ohm(TForm1& f, Via via, int quanti)
         QLineEdit* fisso;
         const char* valoreFisso;
     };
+    const TForm1::PaginaOhm& o = f.pagina3();
     const std::array<Pulsante, 3> pulsanti{{
-        {f.Button2, &TForm1::Button2Click, f.volttext, f.amperetext, f.ohmtext, "7"},
-        {f.Button3, &TForm1::Button3Click, f.amperetext, f.volttext, f.ohmtext, "2"},
-        {f.Button4, &TForm1::Button4Click, f.ohmtext, f.volttext, f.amperetext, "4"},
+        {o.Button2, &TForm1::Button2Click, o.volttext, o.amperetext, o.ohmtext, "7"},
+        {o.Button3, &TForm1::Button3Click, o.amperetext, o.volttext, o.ohmtext, "2"},
+        {o.Button4, &TForm1::Button4Click, o.ohmtext, o.volttext, o.amperetext, "4"},
     }};
     Serie s;
     for (int k = 0; k < quanti; ++k) {

@@ -6,6 +6,7 @@
 #include "CustodeAccessibile.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
+#include "PaginaDifferita.h"
 
 namespace volterna {
 
@@ -85,6 +86,38 @@ public:
     explicit FormaAccessibile(Forma* forma) : WidgetAccessibile(forma, QAccessible::Graphic) {}
 };
 
+// A page built on demand: described as Qt describes any page, but its
+// controls are built the moment anyone asks for its children, so that a
+// screen reader finds it whole before it is ever shown.
+class PaginaAccessibile : public WidgetAccessibile {
+public:
+    explicit PaginaAccessibile(PaginaDifferita* pagina) : WidgetAccessibile(pagina) {}
+
+    int childCount() const override
+    {
+        prepara();
+        return WidgetAccessibile::childCount();
+    }
+    QAccessibleInterface* child(int indice) const override
+    {
+        prepara();
+        return WidgetAccessibile::child(indice);
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override
+    {
+        prepara();
+        return WidgetAccessibile::indexOfChild(figlio);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        prepara();
+        return WidgetAccessibile::childAt(x, y);
+    }
+
+private:
+    void prepara() const { static_cast<PaginaDifferita*>(widget())->prepara(); }
+};
+
 // The description of one of this program's own widgets, or none. A colour
 // cell is a label too: it is found as a cell first.
 WidgetAccessibile* descrizionePropria(QObject* oggetto)
@@ -95,6 +128,8 @@ WidgetAccessibile* descrizionePropria(QObject* oggetto)
         return new EtichettaAccessibile(etichetta, QAccessible::Button);
     if (auto* forma = qobject_cast<Forma*>(oggetto))
         return new FormaAccessibile(forma);
+    if (auto* pagina = qobject_cast<PaginaDifferita*>(oggetto))
+        return new PaginaAccessibile(pagina);
     return nullptr;
 }
 

@@ -55,19 +55,7 @@ TForm1::~TForm1()
 void TForm1::collegaEventi()
 {
     connect(Image1, &EtichettaCliccabile::clic, this, &TForm1::Image1Click);
-    // A press from assistive technology lands 100 ms after it was asked for
-    // (the button shows itself pressed meanwhile): should a modal box hold
-    // the window by then, it does nothing, as a click would.
-    const auto pulsante = [this](QPushButton* b, void (TForm1::*gestore)()) {
-        connect(b, &QPushButton::clicked, this, [this, b, gestore] {
-            if (!volterna::bloccatoDaModale(b))
-                (this->*gestore)();
-        });
-    };
-    pulsante(Button1, &TForm1::Button1Click);
-    pulsante(Button2, &TForm1::Button2Click);
-    pulsante(Button3, &TForm1::Button3Click);
-    pulsante(Button4, &TForm1::Button4Click);
+    collegaPulsante(Button1, &TForm1::Button1Click);
     // F1 opens the about box as the help picture does; Ctrl+C copies the
     // value (in an Ohm's law field the field's own copy comes first).
     auto* aiuto = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -78,12 +66,31 @@ void TForm1::collegaEventi()
     connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
     volterna::offriCopiaValore(lblvalore1, [this] { return valoreDaCopiare(1); });
     volterna::offriCopiaValore(lblvalore2, [this] { return valoreDaCopiare(2); });
-    for (QLineEdit* campo : {volttext, amperetext, ohmtext})
-        campo->installEventFilter(this);
     // The seventy colour cells share one handler: group and colour decide the rest.
     for (const auto& celleGruppo : celle_)
         for (CellaColore* c : celleGruppo)
             connect(c, &EtichettaCliccabile::clic, this, [this, c] { cellaClick(c->gruppo(), c->colore().indice); });
+}
+
+void TForm1::collegaPagina3()
+{
+    const PaginaOhm& p = *pagina3_;
+    collegaPulsante(p.Button2, &TForm1::Button2Click);
+    collegaPulsante(p.Button3, &TForm1::Button3Click);
+    collegaPulsante(p.Button4, &TForm1::Button4Click);
+    for (QLineEdit* campo : {p.volttext, p.amperetext, p.ohmtext})
+        campo->installEventFilter(this);
+}
+
+void TForm1::collegaPulsante(QPushButton* pulsante, void (TForm1::*gestore)())
+{
+    // A press from assistive technology lands 100 ms after it was asked for
+    // (the button shows itself pressed meanwhile): should a modal box hold
+    // the window by then, it does nothing, as a click would.
+    connect(pulsante, &QPushButton::clicked, this, [this, pulsante, gestore] {
+        if (!volterna::bloccatoDaModale(pulsante))
+            (this->*gestore)();
+    });
 }
 
 QLabel* TForm1::cella(int gruppo, int indice) const
@@ -242,25 +249,27 @@ void scriviRisultato(QLineEdit* campo, const std::string& testo)
 
 void TForm1::Button2Click()
 {
-    calcolaOhm(volterna::calcolaTensione, volttext, &volterna::CampiOhm::volt);
+    calcolaOhm(volterna::calcolaTensione, &PaginaOhm::volttext, &volterna::CampiOhm::volt);
 }
 
 void TForm1::Button3Click()
 {
-    calcolaOhm(volterna::calcolaCorrente, amperetext, &volterna::CampiOhm::ampere);
+    calcolaOhm(volterna::calcolaCorrente, &PaginaOhm::amperetext, &volterna::CampiOhm::ampere);
 }
 
 void TForm1::Button4Click()
 {
-    calcolaOhm(volterna::calcolaResistenza, ohmtext, &volterna::CampiOhm::ohm);
+    calcolaOhm(volterna::calcolaResistenza, &PaginaOhm::ohmtext, &volterna::CampiOhm::ohm);
 }
 
-void TForm1::calcolaOhm(OperazioneOhm operazione, QLineEdit* campo, std::string volterna::CampiOhm::*risultato)
+void TForm1::calcolaOhm(OperazioneOhm operazione, QLineEdit* PaginaOhm::*campo,
+                        std::string volterna::CampiOhm::*risultato)
 {
     volterna::eseguiGestore([&] {
-        volterna::CampiOhm campi = campiDi(volttext, amperetext, ohmtext);
+        const PaginaOhm& p = pagina3();
+        volterna::CampiOhm campi = campiDi(p.volttext, p.amperetext, p.ohmtext);
         operazione(campi, separatori_, [this] { AvvisoNonNumerico(); });
-        scriviRisultato(campo, campi.*risultato);
+        scriviRisultato(p.*campo, campi.*risultato);
     });
 }
 
@@ -303,7 +312,9 @@ void TForm1::Image1Click()
 
 QLineEdit* TForm1::campoOhmDa(QObject* oggetto) const
 {
-    for (QLineEdit* campo : {volttext, amperetext, ohmtext})
+    if (!pagina3_)
+        return nullptr;
+    for (QLineEdit* campo : {pagina3_->volttext, pagina3_->amperetext, pagina3_->ohmtext})
         if (oggetto == campo)
             return campo;
     return nullptr;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Calcolatori.h"
@@ -67,11 +68,17 @@ public:
     volterna::Forma *Shape10, *Shape6, *Shape7, *Shape8, *Shape9, *Shape11;
     QGroupBox *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7;
 
-    // "Legge di Ohm"
+    // "Legge di Ohm". The page is there from the start; its controls are
+    // built the first time it is shown, a screen reader asks for them, or
+    // pagina3() is called.
     QWidget* TabSheet3;
-    QLabel *Label1, *Label2, *StaticText1;
-    QLineEdit *volttext, *amperetext, *ohmtext;
-    QPushButton *Button2, *Button3, *Button4;
+    struct PaginaOhm {
+        QLabel *Label1, *Label2, *StaticText1;
+        QLineEdit *volttext, *amperetext, *ohmtext;
+        QPushButton *Button2, *Button3, *Button4;
+    };
+    // The controls of "Legge di Ohm", built first if they are not yet.
+    const PaginaOhm& pagina3();
 
 public slots:
     void FormActivate();
@@ -100,9 +107,19 @@ private:
     // left unfilled.
     void creaPaginaColori(const volterna::PaginaColori& pagina, const QColor& fondoValore);
     void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::PaginaColori& pagina);
+    // The "Legge di Ohm" page, empty; costruisciPagina3() fills it.
     void creaPagina3();
-    // The controls' events to their handlers.
+    void costruisciPagina3();
+    // The Tab chain: the tabs, the visible page's band groups (one stop
+    // each, in band order) or, once built, the Ohm's law fields and buttons,
+    // then "Esci".
+    void concatenaTab();
+    // The controls' events to their handlers; those of "Legge di Ohm" once
+    // it is built.
     void collegaEventi();
+    void collegaPagina3();
+    // A button's click to its handler, unless a modal box holds the window.
+    void collegaPulsante(QPushButton* pulsante, void (TForm1::*gestore)());
 
     // The click of any colour cell: group and colour index decide the rest.
     void cellaClick(const volterna::GruppoColori& gruppo, int indice);
@@ -128,7 +145,8 @@ private:
     // three field texts and writes back the one field it computes.
     using OperazioneOhm = void (*)(volterna::CampiOhm&, const volterna::Separatori&,
                                    const volterna::MostraAvviso&);
-    void calcolaOhm(OperazioneOhm operazione, QLineEdit* campo, std::string volterna::CampiOhm::*risultato);
+    void calcolaOhm(OperazioneOhm operazione, QLineEdit* PaginaOhm::*campo,
+                    std::string volterna::CampiOhm::*risultato);
 
     // The "not numeric" warning box, modal to this window.
     void AvvisoNonNumerico();
@@ -144,6 +162,7 @@ private:
     bool richiestaAttivazione_ = false;
     bool centrata_ = false;
     TForm2* informazioni_ = nullptr;
+    std::optional<PaginaOhm> pagina3_;
 };
 
 // The main window, created first at start-up.

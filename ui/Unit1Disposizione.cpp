@@ -22,6 +22,7 @@
 #include "CellaColore.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
+#include "PaginaDifferita.h"
 #include "SchedePagine.h"
 
 using volterna::CellaColore;
@@ -286,16 +287,22 @@ void TForm1::disponiControlli()
         PageControl1->widget(i)->setAccessibleName(PageControl1->tabText(i));
 
     Button1 = pulsante(this, "Button1", "Esci", QRect(448, 8, 81, 25));
+    concatenaTab();
+}
 
-    // The tabs, the visible page's band groups (one stop each, in band order)
-    // or fields and buttons, then "Esci".
-    volterna::BandaColori::mettiInCatena(PageControl1->tabBar(), bande_, volttext);
-    setTabOrder(volttext, amperetext);
-    setTabOrder(amperetext, ohmtext);
-    setTabOrder(ohmtext, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Button1);
+void TForm1::concatenaTab()
+{
+    QWidget* dopoBande = pagina3_ ? static_cast<QWidget*>(pagina3_->volttext) : Button1;
+    volterna::BandaColori::mettiInCatena(PageControl1->tabBar(), bande_, dopoBande);
+    if (!pagina3_)
+        return;
+    const PaginaOhm& p = *pagina3_;
+    setTabOrder(p.volttext, p.amperetext);
+    setTabOrder(p.amperetext, p.ohmtext);
+    setTabOrder(p.ohmtext, p.Button2);
+    setTabOrder(p.Button2, p.Button3);
+    setTabOrder(p.Button3, p.Button4);
+    setTabOrder(p.Button4, Button1);
 }
 
 // A colour-code page from its description: the value label, the legend, the
@@ -360,32 +367,46 @@ void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::Pagina
 
 void TForm1::creaPagina3()
 {
-    TabSheet3 = new QWidget;
+    TabSheet3 = new volterna::PaginaDifferita([this] { costruisciPagina3(); });
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Legge di Ohm"));
+}
 
-    Label1 = didascaliaOhm(TabSheet3, "Label1", "Ampere", QRect(8, 96, 68, 24));
-    Label2 = didascaliaOhm(TabSheet3, "Label2", "Ohm", QRect(32, 152, 42, 24));
-    StaticText1 = didascaliaOhm(TabSheet3, "StaticText1", "Volt", QRect(40, 32, 36, 28));
-    volttext = campoOhm(TabSheet3, "volttext", 32);
-    amperetext = campoOhm(TabSheet3, "amperetext", 96);
-    ohmtext = campoOhm(TabSheet3, "ohmtext", 152);
-    Button2 = pulsante(TabSheet3, "Button2", "&Calcola tensione necessaria", QRect(336, 24, 169, 33));
-    Button3 = pulsante(TabSheet3, "Button3", "C&alcola corrente risultante", QRect(336, 88, 169, 33));
-    Button4 = pulsante(TabSheet3, "Button4", "Ca&lcola resistenza necessaria", QRect(336, 144, 169, 33));
+const TForm1::PaginaOhm& TForm1::pagina3()
+{
+    static_cast<volterna::PaginaDifferita*>(TabSheet3)->prepara();
+    return *pagina3_;
+}
+
+void TForm1::costruisciPagina3()
+{
+    PaginaOhm p{};
+    p.Label1 = didascaliaOhm(TabSheet3, "Label1", "Ampere", QRect(8, 96, 68, 24));
+    p.Label2 = didascaliaOhm(TabSheet3, "Label2", "Ohm", QRect(32, 152, 42, 24));
+    p.StaticText1 = didascaliaOhm(TabSheet3, "StaticText1", "Volt", QRect(40, 32, 36, 28));
+    p.volttext = campoOhm(TabSheet3, "volttext", 32);
+    p.amperetext = campoOhm(TabSheet3, "amperetext", 96);
+    p.ohmtext = campoOhm(TabSheet3, "ohmtext", 152);
+    p.Button2 = pulsante(TabSheet3, "Button2", "&Calcola tensione necessaria", QRect(336, 24, 169, 33));
+    p.Button3 = pulsante(TabSheet3, "Button3", "C&alcola corrente risultante", QRect(336, 88, 169, 33));
+    p.Button4 = pulsante(TabSheet3, "Button4", "Ca&lcola resistenza necessaria", QRect(336, 144, 169, 33));
     // A font wider than the original widens the three buttons alike, to the
     // left, until each caption has the style's margin on both sides.
-    int larghezza = Button2->width();
-    for (QPushButton* b : {Button2, Button3, Button4}) {
+    int larghezza = p.Button2->width();
+    for (QPushButton* b : {p.Button2, p.Button3, p.Button4}) {
         const int margine = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
         const QString testo = b->text().remove(QLatin1Char('&'));
         larghezza = std::max(larghezza, b->fontMetrics().horizontalAdvance(testo) + 2 * margine);
     }
-    for (QPushButton* b : {Button2, Button3, Button4})
+    for (QPushButton* b : {p.Button2, p.Button3, p.Button4})
         b->setGeometry(b->geometry().right() + 1 - larghezza, b->y(), larghezza, b->height());
 
     // Each caption names its field for assistive technology.
-    StaticText1->setBuddy(volttext);
-    Label1->setBuddy(amperetext);
-    Label2->setBuddy(ohmtext);
+    p.StaticText1->setBuddy(p.volttext);
+    p.Label1->setBuddy(p.amperetext);
+    p.Label2->setBuddy(p.ohmtext);
+
+    pagina3_ = p;
+    collegaPagina3();
+    concatenaTab();
 }

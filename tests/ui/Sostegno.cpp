@@ -79,7 +79,8 @@ QList<int> segni(TForm1& f)
 QStringList statoPrincipale(TForm1& f)
 {
     QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(), f.lblvalore2->text()};
-    for (const QLineEdit* campo : {f.volttext, f.amperetext, f.ohmtext})
+    const TForm1::PaginaOhm& ohm = f.pagina3();
+    for (const QLineEdit* campo : {ohm.volttext, ohm.amperetext, ohm.ohmtext})
         stato << campo->text() << QString::number(campo->cursorPosition()) << campo->selectedText();
     for (int segno : segni(f))
         stato << QString::number(segno);

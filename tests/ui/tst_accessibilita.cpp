@@ -83,6 +83,26 @@ QAccessibleInterface* interfaccia(const QObject* dove, const QString& nome)
     return i;
 }
 
+// The control named `nome` as a screen reader finds it: walking down the
+// accessibility tree from the window of `finestra`, child after child.
+QAccessibleInterface* nelAlbero(QAccessibleInterface* radice, const QString& nome)
+{
+    if (radice->object() && radice->object()->objectName() == nome)
+        return radice;
+    for (int i = 0; i < radice->childCount(); ++i)
+        if (QAccessibleInterface* trovata = nelAlbero(radice->child(i), nome))
+            return trovata;
+    return nullptr;
+}
+
+QAccessibleInterface* nelAlbero(QWidget* finestra, const QString& nome)
+{
+    QAccessibleInterface* i = nelAlbero(QAccessible::queryAccessibleInterface(finestra), nome);
+    if (!i)
+        throw std::runtime_error("not in the accessibility tree: " + nome.toStdString());
+    return i;
+}
+
 bool selezionata(const QObject* dove, const QString& nome)
 {
     return interfaccia(dove, nome)->state().checked;
@@ -118,9 +138,10 @@ bool dentroIlBox(prova::Finestre& finestre, const QString& box, const std::funct
     const QStringList campi = box == QLatin1String("avviso")     ? QStringList{"x5", "2", "4"}
                               : box == QLatin1String("rapporto") ? QStringList{"1e38", "2", "0,001"}
                                                                  : QStringList{"10", "2", "4"};
-    trova<QLineEdit>(&f, "volttext")->setText(campi[0]);
-    trova<QLineEdit>(&f, "amperetext")->setText(campi[1]);
-    trova<QLineEdit>(&f, "ohmtext")->setText(campi[2]);
+    const TForm1::PaginaOhm& ohm = f.pagina3();
+    ohm.volttext->setText(campi[0]);
+    ohm.amperetext->setText(campi[1]);
+    ohm.ohmtext->setText(campi[2]);
     if (box == QLatin1String("informazioni"))
         return prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
                                    [&] { dentro(&finestre.f2()); });
@@ -165,6 +186,7 @@ private slots:
     void testoDalLettoreFiltrato();
     void pulsanti_data();
     void pulsanti();
+    void paginaOhmPrimaDiMostrarla();
     void figuraDiAiuto();
     void nessunControlloSenzaNome();
 };
@@ -684,11 +706,60 @@ void ProveAccessibilita::pulsanti()
 
     prova::Finestre finestre;
     QWidget* finestra = informazioni ? static_cast<QWidget*>(&finestre.f2()) : &finestre.f1();
-    QAccessibleInterface* i = interfaccia(finestra, pulsante);
+    QAccessibleInterface* i = nelAlbero(finestra, pulsante);
     QCOMPARE(i->role(), QAccessible::PushButton);
     // The caption without the "&" that marks its access key.
     QCOMPARE(i->text(QAccessible::Name), nome);
     QCOMPARE(i->text(QAccessible::Accelerator), scorciatoia);
+}
+
+void ProveAccessibilita::paginaOhmPrimaDiMostrarla()
+{
+    // A screen reader reads "Legge di Ohm" whole while the first page is in
+    // front: its captions, its fields with their values, its buttons with
+    // their access keys.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* pagina = nelAlbero(&f, QStringLiteral("TabSheet3"));
+    QCOMPARE(pagina->text(QAccessible::Name), QStringLiteral("Legge di Ohm"));
+    QVERIFY(pagina->state().invisible);
+    QCOMPARE(pagina->childCount(), 9);
+
+    struct Atteso {
+        const char* nome;
+        QAccessible::Role ruolo;
+        const char* testo;
+        const char* valore;
+        const char* scorciatoia;
+    };
+    const Atteso attesi[] = {
+        {"StaticText1", QAccessible::StaticText, "Volt", "", ""},
+        {"Label1", QAccessible::StaticText, "Ampere", "", ""},
+        {"Label2", QAccessible::StaticText, "Ohm", "", ""},
+        {"volttext", QAccessible::EditableText, "Volt", "0", ""},
+        {"amperetext", QAccessible::EditableText, "Ampere", "0", ""},
+        {"ohmtext", QAccessible::EditableText, "Ohm", "0", ""},
+        {"Button2", QAccessible::PushButton, "Calcola tensione necessaria", "", "Alt+C"},
+        {"Button3", QAccessible::PushButton, "Calcola corrente risultante", "", "Alt+a"},
+        {"Button4", QAccessible::PushButton, "Calcola resistenza necessaria", "", "Alt+l"},
+    };
+    for (const Atteso& a : attesi) {
+        QAccessibleInterface* i = nelAlbero(pagina, QString::fromLatin1(a.nome));
+        QVERIFY2(i, a.nome);
+        QCOMPARE(i->parent()->object(), pagina->object());
+        QCOMPARE(i->role(), a.ruolo);
+        QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(a.testo));
+        if (a.ruolo == QAccessible::EditableText)
+            QCOMPARE(i->text(QAccessible::Value), QString::fromUtf8(a.valore));
+        QCOMPARE(i->text(QAccessible::Accelerator), QString::fromUtf8(a.scorciatoia));
+        QVERIFY2(i->state().invisible, a.nome);
+    }
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+
+    // Shown afterwards, the page is the one the screen reader has read.
+    prova::mostraPagina(f, 2);
+    QCOMPARE(nelAlbero(&f, QStringLiteral("volttext"))->object(), f.pagina3().volttext);
+    QVERIFY(!nelAlbero(&f, QStringLiteral("volttext"))->state().invisible);
 }
 
 void ProveAccessibilita::figuraDiAiuto()

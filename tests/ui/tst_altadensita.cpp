@@ -210,9 +210,10 @@ void ProveAltaDensita::testiInteri()
     QCOMPARE(f.lblvalore1->text(), QStringLiteral("Valore 88000,01 Mohm"));
     QCOMPARE(f.lblvalore2->text(), QStringLiteral("Valore 97599,99 Mohm"));
 
-    QList<QWidget*> controlli{f.lblvalore1, f.lblvalore2, f.lbltolleranza1, f.lbltolleranza2, f.Label1,
-                              f.Label2,     f.StaticText1, f.volttext,     f.amperetext,     f.ohmtext,
-                              f.Button1,    f.Button2,     f.Button3,      f.Button4};
+    const TForm1::PaginaOhm& o = f.pagina3();
+    QList<QWidget*> controlli{f.lblvalore1, f.lblvalore2, f.lbltolleranza1, f.lbltolleranza2, o.Label1,
+                              o.Label2,     o.StaticText1, o.volttext,     o.amperetext,     o.ohmtext,
+                              f.Button1,    o.Button2,     o.Button3,      o.Button4};
     for (QWidget* w : controlli) {
         const QSize richiesta = w->sizeHint();
         QVERIFY2(richiesta.width() <= w->width() && richiesta.height() <= w->height(),

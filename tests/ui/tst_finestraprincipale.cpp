@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 #include <QTabBar>
 #include <QTabWidget>
@@ -89,6 +91,7 @@ private slots:
     void segnoDiC120();
     void etichetteValore();
     void formeDelResistore();
+    void corniciDelleScatole();
     void figuraDiAiuto();
     void figuraDiAiutoSuUnAltroSchermo();
     void paginaOhm();
@@ -130,8 +133,9 @@ void ProveFinestraPrincipale::statoIniziale()
     QCOMPARE(trova<QLabel>(&f, "lbltolleranza1")->text(), QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"));
     QCOMPARE(trova<QLabel>(&f, "lbltolleranza2")->text(),
              QStringLiteral("Tolleranza:\nMarrone: 1%\nRosso: 2%\nVerde: 5%"));
-    for (const char* campo : {"volttext", "amperetext", "ohmtext"})
-        QCOMPARE(trova<QLineEdit>(&f, campo)->text(), QStringLiteral("0"));
+    const TForm1::PaginaOhm& ohm = f.pagina3();
+    for (const QLineEdit* campo : {ohm.volttext, ohm.amperetext, ohm.ohmtext})
+        QCOMPARE(campo->text(), QStringLiteral("0"));
     QCOMPARE(trova<QTabWidget>(&f, "PageControl1")->currentWidget(), trova(&f, "TabSheet1"));
 }
 
@@ -353,6 +357,27 @@ void ProveFinestraPrincipale::etichetteValore()
         const QImage img = prova::vista(legenda);
         QCOMPARE(img.pixelColor(legenda->width() - 2, legenda->height() - 2), QColor(0, 0, 0x80));
         QVERIFY(contaSimili(img, QColor(0, 0xFF, 0)) > 20);
+    }
+}
+
+void ProveFinestraPrincipale::corniciDelleScatole()
+{
+    // The program draws the band groups' frames itself, from Fusion's own
+    // picture: each box, title and cells included, is the same pixel for
+    // pixel as Fusion draws it.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    const QList<QGroupBox*> scatole = f.findChildren<QGroupBox*>();
+    QCOMPARE(scatole.size(), 7);
+    for (QGroupBox* scatola : scatole) {
+        const QImage proprio = scatola->grab().toImage();
+        QStyle* stile = scatola->style();
+        scatola->setStyle(fusion.get());
+        const QImage diFusion = scatola->grab().toImage();
+        scatola->setStyle(stile);
+        QVERIFY2(proprio == diFusion, qPrintable(scatola->objectName()));
     }
 }
 
@@ -951,7 +976,7 @@ void ProveFinestraPrincipale::cambioImpostazioniRegionali()
     const QString digitato = ampere->text();
     ohm->setFocus();
     prova::digita(ohm, QStringLiteral("2"));
-    prova::clic(f.Button2);
+    prova::clic(f.pagina3().Button2);
     const QString tensione = volt->text();
     QLocale::setDefault(QLocale::system());
 

@@ -120,12 +120,13 @@ int rifiutati(const QString& testo, char32_t separatore)
 
 class Passeggiata : public QObject {
 public:
-    Passeggiata(TForm1& f, quint32 seme, int passi) : f_(f), caso_(seme), seme_(seme), passiDaFare_(passi)
+    Passeggiata(TForm1& f, quint32 seme, int passi) : f_(f), ohm_(f.pagina3()), caso_(seme), seme_(seme), passiDaFare_(passi)
     {
         separatore_ = QLocale::system().decimalPoint().toUcs4().value(0, U'.');
-        for (QPushButton* b : {f.Button2, f.Button3, f.Button4})
+        const TForm1::PaginaOhm& o = f.pagina3();
+        for (QPushButton* b : {o.Button2, o.Button3, o.Button4})
             connect(b, &QAbstractButton::clicked, this, [this] { calcolato_ = true; });
-        for (QLineEdit* campo : {f.volttext, f.amperetext, f.ohmtext}) {
+        for (QLineEdit* campo : {o.volttext, o.amperetext, o.ohmtext}) {
             campo->installEventFilter(this);
             connect(campo, &QLineEdit::selectionChanged, this, [this, campo] {
                 if (!campo->hasSelectedText() && attesaDeselezione_.contains(campo))
@@ -213,7 +214,7 @@ private:
         Istantanea i;
         i.modale = QApplication::activeModalWidget();
         i.principale = prova::statoPrincipale(f_);
-        for (const QLineEdit* campo : {f_.volttext, f_.amperetext, f_.ohmtext})
+        for (const QLineEdit* campo : {ohm_.volttext, ohm_.amperetext, ohm_.ohmtext})
             i.rifiutati << rifiutati(campo->text(), separatore_);
         return i;
     }
@@ -237,7 +238,7 @@ private:
             for (qsizetype k = 0; k < dopo.rifiutati.size(); ++k)
                 if (dopo.rifiutati[k] > prima_.rifiutati[k])
                     difetti << QStringLiteral("campo %1: \"%2\"").arg(k).arg(dopo.principale[3 + 3 * k]);
-        const QLineEdit* campi[] = {f_.volttext, f_.amperetext, f_.ohmtext};
+        const QLineEdit* campi[] = {ohm_.volttext, ohm_.amperetext, ohm_.ohmtext};
         for (qsizetype k = 0; k < 3; ++k)
             if (deselezionatiDaQt_.contains(campi[k]) && dopo.principale[5 + 3 * k].isEmpty())
                 prima_.principale[5 + 3 * k].clear();
@@ -409,6 +410,7 @@ private:
     }
 
     TForm1& f_;
+    const TForm1::PaginaOhm& ohm_;
     QRandomGenerator caso_;
     quint32 seme_;
     int passiDaFare_;

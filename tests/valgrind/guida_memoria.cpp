@@ -45,16 +45,17 @@ void clicSulleCelle(TForm1& f)
 void leggeDiOhm(TForm1& f)
 {
     prova::mostraPagina(f, 2);
+    const TForm1::PaginaOhm& o = f.pagina3();
     // Voltage writes 0 x 0; current and resistance keep their field when
     // the voltage reads as 0.
     struct Operazione { QPushButton* pulsante; QLineEdit* scritto; QString risultato; };
     for (const auto& [pulsante, scritto, risultato] :
-         {Operazione{f.Button2, f.volttext, QStringLiteral("0,00")}, Operazione{f.Button3, f.amperetext, QString()},
-          Operazione{f.Button4, f.ohmtext, QStringLiteral(",,")}}) {
+         {Operazione{o.Button2, o.volttext, QStringLiteral("0,00")}, Operazione{o.Button3, o.amperetext, QString()},
+          Operazione{o.Button4, o.ohmtext, QStringLiteral(",,")}}) {
         // Texts the key filter lets through but that are not numbers.
-        prova::digita(f.volttext, QStringLiteral("1,2,3"));
-        prova::digita(f.amperetext, QString());
-        prova::digita(f.ohmtext, QStringLiteral(",,"));
+        prova::digita(o.volttext, QStringLiteral("1,2,3"));
+        prova::digita(o.amperetext, QString());
+        prova::digita(o.ohmtext, QStringLiteral(",,"));
         prova::RispondiAiBox risposte;
         prova::clic(pulsante);
         // Each operation reads two fields, and both are unreadable.
