@@ -6,13 +6,15 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "Contrasto.h"
+#include <optional>
 
 namespace volterna {
 
 namespace {
 
-bool coloriDesktop = false;
+// Built once the style is known (a QPalette is no static: it needs the
+// application object).
+std::optional<QPalette> tavolozzaDelloStile;
 
 }  // namespace
 
@@ -21,8 +23,9 @@ void preparaAspetto()
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(stile);
         // The palette stays the desktop's. Where the desktop gives none of
-        // its own, Qt's built-in one is the style's standard palette.
-        coloriDesktop = QApplication::palette() != stile->standardPalette();
+        // its own, Qt's built-in one is the style's standard palette, which
+        // Fusion builds anew on every call: kept once.
+        tavolozzaDelloStile = stile->standardPalette();
     }
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -34,14 +37,21 @@ void preparaAspetto()
     QApplication::setFont(caratterePredefinito(11));
 }
 
-bool coloriDelDesktop()
+const QPalette& tavolozzaPropria()
 {
-    return coloriDesktop;
+    if (!tavolozzaDelloStile)
+        tavolozzaDelloStile = QApplication::style()->standardPalette();
+    return *tavolozzaDelloStile;
 }
 
-QColor ombraPulsanti()
+bool coloriDelDesktop()
 {
-    return coloriDesktop ? QApplication::palette().color(QPalette::Active, QPalette::Dark) : colori::ombraPulsante;
+    return QApplication::palette() != tavolozzaPropria();
+}
+
+QColor ombraPulsanti(const QPalette& tavolozza, QPalette::ColorGroup gruppo)
+{
+    return tavolozza == tavolozzaPropria() ? colori::ombraPulsante : tavolozza.color(gruppo, QPalette::Dark);
 }
 
 void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
@@ -49,20 +59,6 @@ void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
     QPalette p = widget->palette();
     p.setColor(ruolo, colore);
     widget->setPalette(p);
-}
-
-void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo,
-                 const QColor& fondoProprio)
-{
-    if (coloriDesktop && !leggibile(colore, fondo)
-        && rapportoContrasto(colore, fondo) < rapportoContrasto(colore, fondoProprio))
-        return;
-    colora(widget, ruolo, colore);
-}
-
-QColor coloreProprio(QPalette::ColorRole ruolo)
-{
-    return QApplication::style()->standardPalette().color(QPalette::Active, ruolo);
 }
 
 QImage leggiImmagine(const QString& percorso, const char* formato)

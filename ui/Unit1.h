@@ -89,10 +89,8 @@ protected:
 private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
-    // A colour-code page from its description; `fondoValore` fills its value
-    // label: the colour of the tab frame behind it, or invalid for a label
-    // left unfilled.
-    void creaPaginaColori(const volterna::PaginaColori& pagina, const QColor& fondoValore);
+    // A colour-code page from its description.
+    void creaPaginaColori(const volterna::PaginaColori& pagina);
     void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::PaginaColori& pagina);
     void creaPagina3();
     // The controls' events to their handlers.

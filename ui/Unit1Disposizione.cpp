@@ -3,7 +3,6 @@
 // every text written after that, is in Unit1.cpp.
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "Aspetto.h"
 #include "BandaColori.h"
 #include "CellaColore.h"
+#include "ColoriSeguiti.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
 #include "SchedePagine.h"
@@ -67,7 +67,7 @@ QGroupBox* scatola(QWidget* genitore, const char* nome, std::string_view titolo,
 
 // The value label: red text, character height 32, right-aligned, over the
 // whole width of the page's bottom edge.
-QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fondo)
+QLabel* creaEtichettaValore(QWidget* pagina, const char* nome)
 {
     auto* l = etichetta(pagina, nome, QStringLiteral("0"), QRect(0, 256, 513, 37));
     // A fixed size: a new text then asks no layout above the label to be
@@ -77,13 +77,9 @@ QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fon
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // Filled with the colour of the page control's frame that lies behind
     // it (the same pixels): a new value then repaints the label alone, not
-    // the page control and the window under it.
-    if (fondo.isValid()) {
-        colora(l, QPalette::Window, fondo);
-        l->setAutoFillBackground(true);
-    }
-    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, QApplication::palette().color(QPalette::Window),
-                          volterna::coloreProprio(QPalette::Window));
+    // the page control and the window under it. The red is judged there.
+    volterna::riempiFondo(l, QPalette::Window, volterna::fondoDellaScheda(l));
+    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, volterna::fondoDellaScheda(l));
     auto* disposizione = new QVBoxLayout(pagina);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
@@ -127,8 +123,7 @@ QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
     c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
-    volterna::coloraTesto(c, QPalette::Text, colori::blu, c->palette().color(QPalette::Base),
-                          volterna::coloreProprio(QPalette::Base));
+    volterna::coloraTesto(c, QPalette::Text, colori::blu, volterna::fondoDelRuolo(QPalette::Base));
     c->setText(QStringLiteral("0"));
     return c;
 }
@@ -275,9 +270,8 @@ void TForm1::disponiControlli()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     volterna::impostaSchedePagine(PageControl1);
     PageControl1->setGeometry(8, 32, 521, 321);
-    const QColor fondoValori = volterna::coloreInternoSchede(PageControl1);
     for (const volterna::PaginaColori& pagina : volterna::kPagineColori)
-        creaPaginaColori(pagina, fondoValori);
+        creaPaginaColori(pagina);
     creaPagina3();
     PageControl1->setCurrentWidget(TabSheet1);
     // Assistive technology names each page after its tab.
@@ -299,7 +293,7 @@ void TForm1::disponiControlli()
 
 // A colour-code page from its description: the value label, the legend, the
 // resistor, and a box of ten colour cells for each of its band groups.
-void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fondoValore)
+void TForm1::creaPaginaColori(const volterna::PaginaColori& d)
 {
     auto* scheda = new QWidget;
     scheda->setObjectName(QString::fromLatin1(d.nomeScheda));
@@ -309,7 +303,7 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fon
     const auto creaLegenda = [&] { this->*d.legenda = etichettaTolleranza(scheda, d.nomeLegenda, d.postoLegenda); };
     if (d.legendaPrima)
         creaLegenda();
-    this->*d.valore = creaEtichettaValore(scheda, d.nomeValore, fondoValore);
+    this->*d.valore = creaEtichettaValore(scheda, d.nomeValore);
     Forma* corpo = forma(scheda, d.nomeCorpo, Forma::Tipo::RettangoloArrotondato, colori::oliva,
                          QRect(d.xCorpo, 16, 177, 49));
     corpo->setAccessibleName(QStringLiteral("Resistore"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Aspetto.h"
+#include "ColoriSeguiti.h"
 #include "Forma.h"
 
 using volterna::Forma;
@@ -30,8 +31,7 @@ void TForm2::disponiControlli()
     setWindowTitle(QStringLiteral("Volterna facile"));
     setFixedSize(338, 167);
     setFont(volterna::caratterePredefinito(11));
-    colora(this, QPalette::Window, volterna::ombraPulsanti());
-    setAutoFillBackground(true);
+    volterna::riempiFondo(this, QPalette::Window, volterna::ombraPulsanti);
 
     Label1 = new QLabel(QStringLiteral("Da un'idea del mio amico Zelfo, detto 'brivolo'."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -42,8 +42,7 @@ void TForm2::disponiControlli()
     // The text wraps inside the fuchsia frame that is drawn over its ends.
     Label1->setContentsMargins(9, 0, 10, 0);
     Label1->setFont(volterna::caratterePredefinito(24));
-    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, palette().color(QPalette::Window),
-                          colori::ombraPulsante);
+    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, volterna::ombraPulsanti);
 
     Label2 = new QLabel(QString(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
