@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QWidget>
 
 #include <optional>
 
@@ -52,13 +51,6 @@ bool coloriDelDesktop()
 QColor ombraPulsanti(const QPalette& tavolozza, QPalette::ColorGroup gruppo)
 {
     return tavolozza == tavolozzaPropria() ? colori::ombraPulsante : tavolozza.color(gruppo, QPalette::Dark);
-}
-
-void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
-{
-    QPalette p = widget->palette();
-    p.setColor(ruolo, colore);
-    widget->setPalette(p);
 }
 
 QImage leggiImmagine(const QString& percorso, const char* formato)

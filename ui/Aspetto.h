@@ -46,9 +46,6 @@ inline constexpr QColor fucsia(0xFF, 0x00, 0xFF);
 inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
 }  // namespace colori
 
-// Sets one colour role of the widget's own palette.
-void colora(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore);
-
 // An image from the program's resources, read by Qt's own reader for
 // `formato` ("png", "bmp"). Image format plugins are not asked whether they
 // read it too, so none of them (nor the libraries they need) is loaded.

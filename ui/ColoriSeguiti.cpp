@@ -23,8 +23,9 @@ constexpr QPalette::ColorGroup kGruppi[] = {QPalette::Active, QPalette::Inactive
 using Regola = std::function<bool(QPalette& tavolozza, const QPalette& desktop)>;
 
 // Keeps a widget's own colours decided by its rules: now, when the desktop's
-// palette (or one the widget inherits) changes, and when the widget is about
-// to be shown if a rule could not decide before.
+// palette changes, when a palette is set on the widget or reaches it from
+// its parent, and when the widget is about to be shown if a rule could not
+// decide before.
 class Seguace : public QObject {
     Q_OBJECT
 
@@ -80,6 +81,20 @@ private:
 };
 
 }  // namespace
+
+void colora(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colori)
+{
+    Seguace::di(widget)->aggiungi([fissi = std::vector(colori)](QPalette& tavolozza, const QPalette&) {
+        for (const auto& [ruolo, colore] : fissi)
+            tavolozza.setColor(ruolo, colore);
+        return true;
+    });
+}
+
+void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
+{
+    colora(widget, {{ruolo, colore}});
+}
 
 Fondo fondoDelRuolo(QPalette::ColorRole ruolo)
 {

@@ -7,10 +7,18 @@
 #include <QPalette>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QWidget;
 
 namespace volterna {
+
+// Sets colour roles of the widget's own palette, in every colour group, and
+// sets them again whenever a new palette replaces the widget's (qt6ct gives
+// every widget its whole palette when its scheme changes).
+void colora(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colori);
+void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore);
 
 // What lies behind a text in one colour group, given the palette the control
 // takes from the desktop (or the program's own palette, for the ground the

@@ -96,8 +96,7 @@ QLabel* etichettaTolleranza(QWidget* pagina, const char* nome, QRect posto)
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(false);
     l->setAutoFillBackground(true);
-    colora(l, QPalette::Window, colori::navy);
-    colora(l, QPalette::WindowText, colori::lime);
+    colora(l, {{QPalette::Window, colori::navy}, {QPalette::WindowText, colori::lime}});
     return l;
 }
 
@@ -335,10 +334,8 @@ void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::Pagina
         c->setGeometry(8 + d.passoCelle * (i % 5), 24 + d.passoCelle * (i / 5), d.latoCella, d.latoCella);
         c->setFont(segno);
         c->setAutoFillBackground(true);
-        QPalette tavolozza = c->palette();
-        tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
-        tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
-        c->setPalette(tavolozza);
+        colora(c, {{QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina)))},
+                   {QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno))}});
         const volterna::CellaParticolare* particolare = volterna::cellaParticolare(gruppo.numero, i);
         c->setAlignment((particolare ? particolare->segno : Qt::AlignHCenter) | Qt::AlignTop);
         if (particolare && particolare->suggerimento)

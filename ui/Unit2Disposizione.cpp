@@ -51,8 +51,7 @@ void TForm2::disponiControlli()
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(volterna::carattere(QStringLiteral("Times New Roman"), 19));
     Label2->setAutoFillBackground(true);
-    colora(Label2, QPalette::Window, colori::navy);
-    colora(Label2, QPalette::WindowText, colori::argento);
+    colora(Label2, {{QPalette::Window, colori::navy}, {QPalette::WindowText, colori::argento}});
 
     // The fuchsia frame; whatever reaches past the box is clipped.
     Shape1 = bordo(this, "Shape1", QRect(0, 0, 337, 9));

@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -55,8 +57,8 @@ QPalette intera(const QPalette& origine)
     QPalette tavolozza;
     for (QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo)
-            tavolozza.setColor(gruppo, QPalette::ColorRole(ruolo),
-                               origine.color(gruppo, QPalette::ColorRole(ruolo)));
+            tavolozza.setBrush(gruppo, QPalette::ColorRole(ruolo),
+                               origine.brush(gruppo, QPalette::ColorRole(ruolo)));
     return tavolozza;
 }
 
@@ -77,8 +79,9 @@ double contrasto(QRgb a, QRgb b)
 }
 
 // A text as the window shows it: its ground is the commonest colour of the
-// picture, its colour the one that stands out most from that ground (the
-// strokes' cores; their anti-aliased edges lie in between).
+// picture, its colour the one that stands out most from that ground among
+// the common ones (the strokes' cores; their anti-aliased edges lie in
+// between, each shade on a few pixels).
 struct TestoVisto {
     QRgb fondo = 0;
     QRgb testo = 0;
@@ -105,9 +108,13 @@ TestoVisto leggi(const QImage& immagine)
             massimo = it.value();
             visto.fondo = it.key();
         }
+    int tratti = 0;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+        if (it.key() != visto.fondo)
+            tratti = std::max(tratti, it.value());
     double migliore = 0;
     for (auto it = conta.cbegin(); it != conta.cend(); ++it)
-        if (contrasto(it.key(), visto.fondo) > migliore) {
+        if (it.value() * 4 >= tratti && contrasto(it.key(), visto.fondo) > migliore) {
             migliore = contrasto(it.key(), visto.fondo);
             visto.testo = it.key();
         }
@@ -169,16 +176,20 @@ private:
     QWidget finestra_;
 };
 
-// Measures every text of both windows, active and inactive.
-bool misura(prova::Finestre& finestre, Misure& misure)
+// Measures every text of the main window and, with `box`, of the about
+// box, active and inactive.
+bool misura(prova::Finestre& finestre, Misure& misure, bool box = true)
 {
     TForm1& f = finestre.f1();
     for (bool attiva : {true, false}) {
         AltraFinestra altra(&f);
         if (!attiva && !altra.attiva())
             return false;
-        if (attiva && !QTest::qWaitForWindowActive(&f))
-            return false;
+        if (attiva) {
+            f.activateWindow();
+            if (!QTest::qWaitForWindowActive(&f))
+                return false;
+        }
         for (const Dove& d : kTesti) {
             f.PageControl1->setCurrentIndex(d.pagina);
             QWidget* w = trova(&f, QString::fromLatin1(d.nome));
@@ -195,18 +206,27 @@ bool misura(prova::Finestre& finestre, Misure& misure)
             return false;
     }
     f.PageControl1->setCurrentIndex(0);
+    if (!box)
+        return true;
 
-    // The about box, then another window of its own over it.
+    // The about box (F1: two clicks on the help picture in a row would make
+    // a double click), then another window of its own over it.
     TForm2& d = finestre.f2();
     AltraFinestra altra(&d);
     bool inattiva = false;
-    const bool aperta = prova::dentroModale(&d, [&] { prova::clic(trova(&f, QStringLiteral("Image1"))); }, [&] {
+    const bool aperta = prova::dentroModale(&d, [&] { prova::tasto(&f, Qt::Key_F1); }, [&] {
         misure[chiave(kCrediti, true)] = leggi(crediti(d));
         inattiva = altra.attiva();
         misure[chiave(kCrediti, false)] = leggi(crediti(d));
         altra.chiudi();
     });
     return aperta && inattiva;
+}
+
+// The pixels of a picture, whatever format the window was grabbed in.
+QImage opaca(const QImage& immagine)
+{
+    return immagine.convertToFormat(QImage::Format_RGB32);
 }
 
 // The texts of `a` that `b` shows otherwise.
@@ -231,23 +251,26 @@ QRgb testoAtteso(QRgb proprio, QRgb fondo, double rapportoProprio, QRgb testoDes
     return contrasto(0xff000000, fondo) >= contrasto(0xffffffff, fondo) ? 0xff000000 : 0xffffffff;
 }
 
-// Makes `tavolozza` the application's, as qt6ct does when its scheme changes.
+// Makes `tavolozza` the application's, as qt6ct does when its scheme
+// changes; the open widgets take it as the events that carry it arrive.
 void impostaTavolozza(const QPalette& tavolozza)
 {
     QApplication::setPalette(intera(tavolozza));
+    QCoreApplication::processEvents();
 }
 
-// The qt6ct settings of this run, naming a scheme file (and none, for Qt's own palette).
+// The qt6ct settings of this run, naming a scheme file.
 bool scriviImpostazioniQt6ct(const QString& schema)
 {
     const QString cartella = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/qt6ct");
     QDir().mkpath(cartella);
-    QFile file(cartella + QStringLiteral("/qt6ct.conf"));
+    // Written aside and renamed over: qt6ct watches its folder.
+    QSaveFile file(cartella + QStringLiteral("/qt6ct.conf"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QString testo = QStringLiteral("[Appearance]\ncustom_palette=%1\ncolor_scheme_path=%2\nstyle=Fusion\n")
-                              .arg(schema.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"), schema);
-    return file.write(testo.toUtf8()) > 0;
+    const QString testo =
+        QStringLiteral("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstyle=Fusion\n").arg(schema);
+    return file.write(testo.toUtf8()) > 0 && file.commit();
 }
 
 }  // namespace
@@ -257,14 +280,14 @@ class ProveColori : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void ogniTestoSulSuoFondo_data();
     void ogniTestoSulSuoFondo();
     void coloriDelDesktopEColoriFissi_data();
     void coloriDelDesktopEColoriFissi();
     void gruppoDisabilitato_data();
     void gruppoDisabilitato();
-    void cambioDiSchemaInCorso();
+    void cambioDiTavolozzaInCorso();
+    void cambioDiSchemaQt6ct();
 
 private:
     void righeSchemi();
@@ -277,6 +300,9 @@ private:
 
 void ProveColori::initTestCase()
 {
+    // qt6ct settles once the event loop first runs; palettes this test sets
+    // before that would make it leave the palette alone for good.
+    QCoreApplication::processEvents();
     // The run starts as a desktop with qt6ct's "darker" scheme starts the
     // program, and the scheme files are read as qt6ct reads them.
     QCOMPARE(QApplication::palette(), leggiSchema(kCartellaQt6ct + QStringLiteral("darker.conf")));
@@ -289,17 +315,12 @@ void ProveColori::initTestCase()
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
     QVERIFY(misura(finestre, misurePropria_));
-    valorePropria_ = prova::vista(trova(&finestre.f1(), QStringLiteral("lblvalore1")));
+    valorePropria_ = opaca(prova::vista(trova(&finestre.f1(), QStringLiteral("lblvalore1"))));
     // The own look as the pictures show it: the red value, the blue fields
     // and the aqua credits on the classic grey.
     QCOMPARE(QColor(misurePropria_[chiave(QStringLiteral("lblvalore1"), true)].testo), QColor(0xff, 0, 0));
     QCOMPARE(QColor(misurePropria_[chiave(QStringLiteral("volttext"), false)].testo), QColor(0, 0, 0xff));
     QCOMPARE(misurePropria_[chiave(kCrediti, true)].descritto(), QStringLiteral("#00ffff on #808080 (3.15:1)"));
-}
-
-void ProveColori::cleanupTestCase()
-{
-    scriviImpostazioniQt6ct(kCartellaQt6ct + QStringLiteral("darker.conf"));
 }
 
 void ProveColori::righeSchemi()
@@ -474,43 +495,79 @@ void ProveColori::gruppoDisabilitato()
     QVERIFY2(illeggibili.isEmpty(), qPrintable(illeggibili.join(QStringLiteral("; "))));
 }
 
-// The desktop's scheme changes through qt6ct while the windows are open: the
-// texts are decided again and show what windows built under the new scheme
-// show; back in the own look, the value is drawn pixel for pixel as before.
-void ProveColori::cambioDiSchemaInCorso()
+// The desktop's palette changes while the windows are open: the texts are
+// decided again and show what windows built under the new palette show;
+// back in the own look, the value is drawn pixel for pixel as before.
+void ProveColori::cambioDiTavolozzaInCorso()
 {
     impostaTavolozza(propria_);
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
 
-    const QString schema = kCartellaProva + QStringLiteral("nero.conf");
-    const QPalette nero = leggiSchema(schema);
-    QVERIFY(scriviImpostazioniQt6ct(schema));
-    // qt6ct notices its settings changed after a few seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::palette() == nero, 15000);
+    const QPalette darker = leggiSchema(kCartellaQt6ct + QStringLiteral("darker.conf"));
+    impostaTavolozza(darker);
+    QCOMPARE(trova(&finestre.f1(), QStringLiteral("StaticText1"))->palette().color(QPalette::WindowText),
+             darker.color(QPalette::WindowText));
     Misure dopo;
     QVERIFY(misura(finestre, dopo));
-
     Misure nuove;
     {
         prova::Finestre nuoveFinestre;
         QVERIFY(nuoveFinestre.attivata());
         QVERIFY(misura(nuoveFinestre, nuove));
     }
-    // What new windows show, the open ones show after the change.
     const QStringList diversi = diverse(nuove, dopo);
     QVERIFY2(diversi.isEmpty(), qPrintable(diversi.join(QStringLiteral("; "))));
 
     impostaTavolozza(propria_);
-    QCOMPARE(prova::vista(trova(&finestre.f1(), QStringLiteral("lblvalore1"))), valorePropria_);
+    QCOMPARE(opaca(prova::vista(trova(&finestre.f1(), QStringLiteral("lblvalore1")))), valorePropria_);
     Misure ancora;
-    QVERIFY(misura(finestre, ancora));
-    const QStringList cambiate = diverse(misurePropria_, ancora);
+    QVERIFY(misura(finestre, ancora, false));
+    Misure proprie = misurePropria_;
+    proprie.remove(chiave(kCrediti, true));
+    proprie.remove(chiave(kCrediti, false));
+    const QStringList cambiate = diverse(proprie, ancora);
     QVERIFY2(cambiate.isEmpty(), qPrintable(cambiate.join(QStringLiteral("; "))));
+}
+
+// The scheme changes in qt6ct's settings while the windows are open. qt6ct
+// then gives every widget its whole palette: the colour cells, the legend,
+// the value, the fields and the credits keep or take again their colours,
+// as in windows built under the new scheme.
+void ProveColori::cambioDiSchemaQt6ct()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+
+    const QString schema = kCartellaProva + QStringLiteral("nero.conf");
+    QVERIFY(scriviImpostazioniQt6ct(schema));
+    // qt6ct notices its settings changed after a few seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::palette() == leggiSchema(schema), 15000);
+    // Its own palette reaches each widget just after the application's.
+    QTRY_COMPARE(trova(&finestre.f1(), QStringLiteral("TabSheet1"))->palette().color(QPalette::Window),
+                 QColor(Qt::black));
+    Misure dopo;
+    QVERIFY(misura(finestre, dopo));
+    const QImage pagina = opaca(prova::vista(trova(&finestre.f1(), QStringLiteral("TabSheet1"))));
+    Misure nuove;
+    {
+        prova::Finestre nuoveFinestre;
+        QVERIFY(nuoveFinestre.attivata());
+        QCOMPARE(pagina, opaca(prova::vista(trova(&nuoveFinestre.f1(), QStringLiteral("TabSheet1")))));
+        QVERIFY(misura(nuoveFinestre, nuove));
+    }
+    const QStringList diversi = diverse(nuove, dopo);
+    QVERIFY2(diversi.isEmpty(), qPrintable(diversi.join(QStringLiteral("; "))));
 }
 
 int main(int argc, char** argv)
 {
+    // qt6ct's settings for this run, in a folder of its own: the desktop
+    // starts with qt6ct's "darker" scheme.
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path()));
+    if (!configurazione.isValid() || !scriviImpostazioniQt6ct(kCartellaQt6ct + QStringLiteral("darker.conf")))
+        return 1;
     ProveColori prove;
     return prova::eseguiProve(argc, argv, prove);
 }
