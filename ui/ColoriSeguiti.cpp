@@ -132,15 +132,18 @@ void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& color
     Seguace::di(widget)->aggiungi([ruolo, colore, fondo = std::move(fondo)](QPalette& tavolozza,
                                                                            const QPalette& desktop) {
         const QPalette& propria = tavolozzaPropria();
-        const bool aspettoProprio = desktop == propria;
+        // The program's own look: its own colour, with nothing to judge.
+        if (desktop == propria) {
+            tavolozza.setColor(ruolo, colore);
+            return true;
+        }
         bool noto = true;
         for (QPalette::ColorGroup gruppo : kGruppi) {
             const QColor dietro = fondo(desktop, gruppo);
             noto = noto && dietro.isValid();
-            // Judged only where the desktop gives colours of its own, and
-            // the ground of the own look drawn only where the text needs it.
+            // The ground of the own look is drawn only where the text needs it.
             QColor scelto = colore;
-            if (!aspettoProprio && dietro.isValid() && !leggibile(colore, dietro)) {
+            if (dietro.isValid() && !leggibile(colore, dietro)) {
                 const QColor dietroProprio = fondo(propria, gruppo);
                 scelto = coloreLeggibile(colore, dietro, dietroProprio.isValid() ? dietroProprio : dietro,
                                          desktop.color(gruppo, ruolo));
