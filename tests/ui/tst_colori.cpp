@@ -160,21 +160,32 @@ QString chiave(const QString& nome, bool attiva)
 // while it is shown.
 class AltraFinestra {
 public:
-    explicit AltraFinestra(QWidget* sopra) : finestra_(sopra, Qt::Window)
+    explicit AltraFinestra(QWidget* sopra) : sopra_(sopra), finestra_(sopra, Qt::Window)
     {
         finestra_.setGeometry(600, 500, 50, 50);
     }
+    // Once the application too holds it active: the window below is then
+    // drawn in its inactive colours.
     bool attiva()
     {
         finestra_.show();
         finestra_.activateWindow();
-        return QTest::qWaitForWindowActive(&finestra_);
+        return QTest::qWaitFor(
+            [this] { return QApplication::activeWindow() == &finestra_ && !sopra_->isActiveWindow(); });
     }
     void chiudi() { finestra_.hide(); }
 
 private:
+    QWidget* sopra_;
     QWidget finestra_;
 };
+
+// Makes the main window the active one again.
+bool riattiva(QWidget& f)
+{
+    f.activateWindow();
+    return QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; });
+}
 
 // Measures every text of the main window and, with `box`, of the about
 // box, active and inactive.
@@ -185,11 +196,8 @@ bool misura(prova::Finestre& finestre, Misure& misure, bool box = true)
         AltraFinestra altra(&f);
         if (!attiva && !altra.attiva())
             return false;
-        if (attiva) {
-            f.activateWindow();
-            if (!QTest::qWaitForWindowActive(&f))
-                return false;
-        }
+        if (attiva && !riattiva(f))
+            return false;
         for (const Dove& d : kTesti) {
             f.PageControl1->setCurrentIndex(d.pagina);
             QWidget* w = trova(&f, QString::fromLatin1(d.nome));
@@ -201,8 +209,7 @@ bool misura(prova::Finestre& finestre, Misure& misure, bool box = true)
             }
         }
         altra.chiudi();
-        f.activateWindow();
-        if (!QTest::qWaitForWindowActive(&f))
+        if (!riattiva(f))
             return false;
     }
     f.PageControl1->setCurrentIndex(0);
@@ -306,12 +313,12 @@ void ProveColori::initTestCase()
     // The run starts as a desktop with qt6ct's "darker" scheme starts the
     // program, and the scheme files are read as qt6ct reads them.
     QCOMPARE(QApplication::palette(), leggiSchema(kCartellaQt6ct + QStringLiteral("darker.conf")));
-    QVERIFY(volterna::coloriDelDesktop());
+QVERIFY(volterna::coloriDelDesktop());
 
     // The program's own look, the reference: no desktop colours.
     propria_ = intera(QApplication::style()->standardPalette());
     impostaTavolozza(propria_);
-    QVERIFY(!volterna::coloriDelDesktop());
+QVERIFY(!volterna::coloriDelDesktop());
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
     QVERIFY(misura(finestre, misurePropria_));
@@ -320,7 +327,7 @@ void ProveColori::initTestCase()
     // and the aqua credits on the classic grey.
     QCOMPARE(QColor(misurePropria_[chiave(QStringLiteral("lblvalore1"), true)].testo), QColor(0xff, 0, 0));
     QCOMPARE(QColor(misurePropria_[chiave(QStringLiteral("volttext"), false)].testo), QColor(0, 0, 0xff));
-    QCOMPARE(misurePropria_[chiave(kCrediti, true)].descritto(), QStringLiteral("#00ffff on #808080 (3.15:1)"));
+QCOMPARE(misurePropria_[chiave(kCrediti, true)].descritto(), QStringLiteral("#00ffff on #808080 (3.15:1)"));
 }
 
 void ProveColori::righeSchemi()
