@@ -44,6 +44,8 @@ TForm1::TForm1(QWidget* genitore)
     disponiControlli();
     collegaEventi();
     separatori_ = volterna::separatoriDiSistema();
+    // Whole on the screen whatever the screens do.
+    volterna::tieniSulloSchermo(this);
 }
 
 TForm1::~TForm1()

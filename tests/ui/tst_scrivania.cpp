@@ -1,6 +1,7 @@
 // The windows on a real desktop: the first activation, where the windows
-// appear (frame included), the about box and the message boxes above the main
-// window and the focus back to it afterwards, minimising and no maximising.
+// appear (frame included) and where they go when the screen changes size, the
+// about box and the message boxes above the main window and the focus back to
+// it afterwards, minimising and no maximising.
 // Run offscreen, under Xvfb without a window manager, under Xvfb with openbox
 // (VOLTERNA_GESTORE_FINESTRE=openbox: then what the window manager itself
 // says is checked too, through xprop) and on Weston's headless Wayland
@@ -164,6 +165,96 @@ void controllaCentrata(QWidget* finestra)
                             .arg(scarto.y())));
 }
 
+// What a program run to its end wrote, and whether it ended well.
+struct Esito {
+    bool riuscito = false;
+    QString uscita;
+};
+
+Esito eseguiFino(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    const bool finito = p.waitForFinished(5000);
+    return {finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+            QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+// The X screen set to another size through RandR for the object's life, as
+// when the monitor's resolution is changed, and set back at its end. Xvfb
+// offers only its starting size, and shrinks to a mode added to its output.
+class AltroSchermo {
+public:
+    explicit AltroSchermo(QSize dimensione)
+    {
+        const QString stato = esegui(QStringLiteral("xrandr"), {});
+        uscita_ = QRegularExpression(QStringLiteral("^(\\S+) connected"), QRegularExpression::MultilineOption)
+                      .match(stato)
+                      .captured(1);
+        modoPrima_ = QRegularExpression(QStringLiteral("^\\s+(\\S+)\\s+[0-9.]+\\*"), QRegularExpression::MultilineOption)
+                         .match(stato)
+                         .captured(1);
+        dimensionePrima_ = QGuiApplication::primaryScreen()->geometry().size();
+        const int l = dimensione.width(), a = dimensione.height();
+        const QString modo = QStringLiteral("volterna%1x%2").arg(l).arg(a);
+        // Left from an earlier run of the same server: then these two fail.
+        eseguiFino(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode"), modo, QStringLiteral("25")} +
+                                                 numeri({l, l + 16, l + 112, l + 160, a, a + 10, a + 12, a + 45}));
+        eseguiFino(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), uscita_, modo});
+        const Esito esito = imposta(modo, dimensione);
+        errore_ = esito.riuscito ? QString() : QStringLiteral("xrandr: ") + esito.uscita;
+    }
+
+    ~AltroSchermo()
+    {
+        if (errore_.isEmpty())
+            imposta(modoPrima_, dimensionePrima_);
+    }
+
+    // Empty once Qt sees the screen at its new size; what went wrong otherwise.
+    QString errore() const { return errore_; }
+
+private:
+    static QStringList numeri(std::initializer_list<int> n)
+    {
+        QStringList testi;
+        for (int v : n)
+            testi << QString::number(v);
+        return testi;
+    }
+
+    Esito imposta(const QString& modo, QSize dimensione)
+    {
+        const Esito esito = eseguiFino(QStringLiteral("xrandr"),
+                                       {QStringLiteral("--output"), uscita_, QStringLiteral("--mode"), modo,
+                                        QStringLiteral("--fb"),
+                                        QStringLiteral("%1x%2").arg(dimensione.width()).arg(dimensione.height())});
+        if (esito.riuscito && !QTest::qWaitFor([dimensione] {
+                return QGuiApplication::primaryScreen()->geometry().size() == dimensione;
+            }, 5000))
+            return {false, QStringLiteral("Qt did not see the screen at its new size")};
+        return esito;
+    }
+
+    QString uscita_;
+    QString modoPrima_;
+    QSize dimensionePrima_;
+    QString errore_;
+};
+
+// Whether the frame of `finestra` lies wholly on its screen's work area.
+bool tuttaSulloSchermo(QWidget* finestra)
+{
+    return finestra->screen()->availableGeometry().contains(finestra->frameGeometry());
+}
+
+// Whether the frame of `finestra` is centred on its screen's work area (±1 px).
+bool centrataOra(QWidget* finestra)
+{
+    const QPoint scarto = finestra->frameGeometry().center() - finestra->screen()->availableGeometry().center();
+    return qAbs(scarto.x()) <= 1 && qAbs(scarto.y()) <= 1;
+}
+
 }  // namespace
 
 class ProveScrivania : public QObject {
@@ -178,6 +269,8 @@ private slots:
     void riduzioneSenzaIngrandimento();
     void centrataDopoUnAvvioLento();
     void spostataDuranteUnAvvioLento();
+    void tornaSulloSchermo_data();
+    void tornaSulloSchermo();
 };
 
 void ProveScrivania::initTestCase()
@@ -408,6 +501,56 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     QTest::qWait(500);
     QCOMPARE(f.geometry().topLeft(), voluto);
     QCOMPARE(statoX(id).cliente, voluto);
+}
+
+void ProveScrivania::tornaSulloSchermo_data()
+{
+    QTest::addColumn<bool>("spostata");
+    QTest::addColumn<QPoint>("cornice");
+    QTest::addColumn<bool>("ricentrata");
+
+    // The window's frame on a 1024×768 screen that turns 640×480: where the
+    // program put it (its right and bottom edges then fall outside), or
+    // where it was moved to.
+    QTest::newRow("al centro") << false << QPoint() << true;
+    QTest::newRow("spostata, poi in parte fuori") << true << QPoint(400, 360) << true;
+    QTest::newRow("spostata, ancora tutta dentro") << true << QPoint(20, 30) << false;
+}
+
+void ProveScrivania::tornaSulloSchermo()
+{
+    QFETCH(bool, spostata);
+    QFETCH(QPoint, cornice);
+    QFETCH(bool, ricentrata);
+    if (!suX11())
+        QSKIP("the screen changes size through the X server's RandR");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty(),
+             "xrandr (scripts/packages-test.txt) changes the screen's size");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    if (!gestoreFinestre().isEmpty())
+        attendiCentrata(&f);
+    if (spostata) {
+        f.windowHandle()->setFramePosition(cornice);
+        QTRY_COMPARE(f.frameGeometry().topLeft(), cornice);
+    }
+    const QRect prima = f.frameGeometry();
+
+    const AltroSchermo piccolo(QSize(640, 480));
+    QVERIFY2(piccolo.errore().isEmpty(), qPrintable(piccolo.errore()));
+    // The work area follows the screen (a window manager reports it late).
+    QTRY_COMPARE(f.screen()->availableGeometry(), QRect(0, 0, 640, 480));
+    const bool centrata = QTest::qWaitFor([&f] { return centrataOra(&f) && tuttaSulloSchermo(&f); }, 3000);
+    if (ricentrata) {
+        QVERIFY2(centrata, qPrintable(QStringLiteral("frame at %1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
+        controllaCentrata(&f);
+        QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
+    } else {
+        QCOMPARE(f.frameGeometry(), prima);
+        QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
+    }
+    QCOMPARE(f.size(), QSize(537, 361));
 }
 
 int main(int argc, char** argv)
