@@ -20,6 +20,7 @@
 #include "Modale.h"
 #include "Posizione.h"
 #include "SeparatoriRegionali.h"
+#include "StatoNormale.h"
 #include "Unit2.h"
 
 using volterna::CellaColore;
@@ -44,7 +45,9 @@ TForm1::TForm1(QWidget* genitore)
     disponiControlli();
     collegaEventi();
     separatori_ = volterna::separatoriDiSistema();
-    // Whole on the screen whatever the screens do.
+    // Fixed size: no maximising, no full screen, and whole on the screen
+    // whatever the screens do.
+    volterna::restaNormale(this);
     volterna::tieniSulloSchermo(this);
 }
 

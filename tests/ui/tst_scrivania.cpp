@@ -1,7 +1,7 @@
 // The windows on a real desktop: the first activation, where the windows
 // appear (frame included) and where they go when the screen changes size, the
 // about box and the message boxes above the main window and the focus back to
-// it afterwards, minimising and no maximising.
+// it afterwards, minimising and no maximising nor full screen.
 // Run offscreen, under Xvfb without a window manager, under Xvfb with openbox
 // (VOLTERNA_GESTORE_FINESTRE=openbox: then what the window manager itself
 // says is checked too, through xprop) and on Weston's headless Wayland
@@ -242,6 +242,23 @@ private:
     QString errore_;
 };
 
+// The window states an object is seen to take, for the watcher's life.
+class StatiVisti : public QObject {
+public:
+    explicit StatiVisti(QWidget* finestra) : finestra_(finestra) { finestra->installEventFilter(this); }
+    Qt::WindowStates stati;
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == finestra_ && evento->type() == QEvent::WindowStateChange)
+            stati |= finestra_->windowState();
+        return false;
+    }
+
+private:
+    QWidget* finestra_;
+};
+
 // Whether the frame of `finestra` lies wholly on its screen's work area.
 bool tuttaSulloSchermo(QWidget* finestra)
 {
@@ -271,6 +288,8 @@ private slots:
     void spostataDuranteUnAvvioLento();
     void tornaSulloSchermo_data();
     void tornaSulloSchermo();
+    void nienteSchermoIntero_data();
+    void nienteSchermoIntero();
 };
 
 void ProveScrivania::initTestCase()
@@ -551,6 +570,45 @@ void ProveScrivania::tornaSulloSchermo()
         QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
     }
     QCOMPARE(f.size(), QSize(537, 361));
+}
+
+void ProveScrivania::nienteSchermoIntero_data()
+{
+    QTest::addColumn<QString>("richiesta");
+    QTest::addColumn<Qt::WindowState>("stato");
+    // As wmctrl names the window manager's states.
+    QTest::newRow("schermo intero") << "fullscreen" << Qt::WindowFullScreen;
+    QTest::newRow("ingrandita") << "maximized_vert,maximized_horz" << Qt::WindowMaximized;
+}
+
+void ProveScrivania::nienteSchermoIntero()
+{
+    QFETCH(QString, richiesta);
+    QFETCH(Qt::WindowState, stato);
+    if (gestoreFinestre().isEmpty())
+        QSKIP("a window manager makes windows full screen or maximised");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("wmctrl")).isEmpty(),
+             "wmctrl (scripts/packages-test.txt) asks the window manager");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    attendiCentrata(&f);
+    const QRect prima = f.frameGeometry();
+
+    const StatiVisti visti(&f);
+    const Esito esito = eseguiFino(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"),
+                                                             QString::number(f.winId()), QStringLiteral("-b"),
+                                                             QStringLiteral("add,") + richiesta});
+    QVERIFY2(esito.riuscito, qPrintable(esito.uscita));
+    // The window manager may carry the request out (the window then asks to
+    // be normal again at once) or refuse it.
+    (void)QTest::qWaitFor([&] { return visti.stati.testFlag(stato); }, 2000);
+    QTRY_COMPARE(f.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(f.frameGeometry(), prima);
+    QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
+    const QString statoX11 = xprop(f.winId(), QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(!statoX11.contains(QLatin1String("FULLSCREEN")) && !statoX11.contains(QLatin1String("MAXIMIZED")),
+             qPrintable(statoX11));
 }
 
 int main(int argc, char** argv)
