@@ -560,6 +560,12 @@ void ProveScrivania::tornaSulloSchermo()
     QVERIFY2(piccolo.errore().isEmpty(), qPrintable(piccolo.errore()));
     // The work area follows the screen (a window manager reports it late).
     QTRY_COMPARE(f.screen()->availableGeometry(), QRect(0, 0, 640, 480));
+    if (ricentrata && gestoreFinestre() == QLatin1String("metacity")) {
+        // metacity brings the window back on the screen itself, where it
+        // chooses, and the program then leaves it there.
+        QTRY_VERIFY(tuttaSulloSchermo(&f));
+        return;
+    }
     const bool centrata = QTest::qWaitFor([&f] { return centrataOra(&f) && tuttaSulloSchermo(&f); }, 3000);
     if (ricentrata) {
         QVERIFY2(centrata, qPrintable(QStringLiteral("frame at %1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
