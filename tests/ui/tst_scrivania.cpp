@@ -188,16 +188,20 @@ public:
     explicit AltroSchermo(QSize dimensione)
     {
         const QString stato = esegui(QStringLiteral("xrandr"), {});
-        uscita_ = QRegularExpression(QStringLiteral("^(\\S+) connected"), QRegularExpression::MultilineOption)
-                      .match(stato)
-                      .captured(1);
-        modoPrima_ = QRegularExpression(QStringLiteral("^\\s+(\\S+)\\s+[0-9.]+\\*"), QRegularExpression::MultilineOption)
-                         .match(stato)
-                         .captured(1);
+        const auto riga = [&stato](const char* modello) {
+            return QRegularExpression(QLatin1String(modello), QRegularExpression::MultilineOption)
+                .match(stato)
+                .captured(1);
+        };
+        // "screen connected 1024x768+0+0 ..." and "   1024x768  0.00*": the
+        // output and its current mode.
+        uscita_ = riga("^(\\S+) connected");
+        modoPrima_ = riga("^\\s+(\\S+)\\s+[0-9.]+\\*");
         dimensionePrima_ = QGuiApplication::primaryScreen()->geometry().size();
         const int l = dimensione.width(), a = dimensione.height();
         const QString modo = QStringLiteral("volterna%1x%2").arg(l).arg(a);
-        // Left from an earlier run of the same server: then these two fail.
+        // Already there after an earlier row on the same server: then these
+        // two fail, and change nothing.
         eseguiFino(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode"), modo, QStringLiteral("25")} +
                                                  numeri({l, l + 16, l + 112, l + 160, a, a + 10, a + 12, a + 45}));
         eseguiFino(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), uscita_, modo});
@@ -568,7 +572,8 @@ void ProveScrivania::tornaSulloSchermo()
     }
     const bool centrata = QTest::qWaitFor([&f] { return centrataOra(&f) && tuttaSulloSchermo(&f); }, 3000);
     if (ricentrata) {
-        QVERIFY2(centrata, qPrintable(QStringLiteral("frame at %1,%2").arg(f.frameGeometry().x()).arg(f.frameGeometry().y())));
+        const QPoint dove = f.frameGeometry().topLeft();
+        QVERIFY2(centrata, qPrintable(QStringLiteral("frame at %1,%2").arg(dove.x()).arg(dove.y())));
         controllaCentrata(&f);
         QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
     } else {

@@ -453,9 +453,9 @@ void ProveTastiera::tastiVeri_data()
     QTest::addColumn<QString>("campo");
 
     // Keys as xdotool names them; each row ends with a key that types, so
-    // that the field's last text comes after every key. With Ctrl the keyboard layout makes
-    // control characters of most digits (Ctrl+2 NUL, Ctrl+3 Escape, …,
-    // Ctrl+8 Delete): the digit comes from the key.
+    // that the field's last text comes after every key. With Ctrl the
+    // keyboard layout makes control characters of most digits (Ctrl+2 NUL,
+    // Ctrl+3 Escape, …, Ctrl+8 Delete): the digit comes from the key.
     QTest::newRow("ctrl e le cifre") << "ctrl+0 ctrl+1 ctrl+2 ctrl+3 ctrl+4 ctrl+5 ctrl+6 ctrl+7 ctrl+8 ctrl+9"
                                      << "0123456789";
     QTest::newRow("ctrl e le cifre del tastierino")
