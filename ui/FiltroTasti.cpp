@@ -72,13 +72,15 @@ bool stampabile(const QString& testo)
 }
 
 // The text a key press types. A digit key, on the main row or the keypad,
-// types its digit whatever the modifiers: with Ctrl held the keyboard layout
-// turns most digits into control characters (Ctrl+2 is NUL, Ctrl+3 Escape,
-// ..., Ctrl+8 Delete) or into no text at all, yet the key is still the digit.
+// that the keyboard layout gives no printable character types its digit:
+// with Ctrl held, X layouts turn most digits into control characters (Ctrl+2
+// is NUL, Ctrl+3 Escape, ..., Ctrl+8 Delete) and Windows gives no text, yet
+// the key is still the digit. A digit key with a character of its own (AltGr+8
+// is "[" on Windows' Italian layout) types that character.
 QString testoDelTasto(const QKeyEvent* tasto)
 {
     const int k = tasto->key();
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+    if (k >= Qt::Key_0 && k <= Qt::Key_9 && !stampabile(tasto->text()))
         return QString(QChar(u'0' + (k - Qt::Key_0)));
     return tasto->text();
 }

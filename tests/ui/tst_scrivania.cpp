@@ -604,7 +604,8 @@ void ProveScrivania::nienteSchermoIntero()
     TForm1& f = finestre.f1();
     QVERIFY(finestre.attivata());
     attendiCentrata(&f);
-    const QRect prima = f.frameGeometry();
+    // The client area: the frame openbox draws again afterwards may reach Qt late.
+    const QRect prima = f.geometry();
 
     const StatiVisti visti(&f);
     const Esito esito = eseguiFino(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"),
@@ -615,8 +616,8 @@ void ProveScrivania::nienteSchermoIntero()
     // be normal again at once) or refuse it.
     (void)QTest::qWaitFor([&] { return visti.stati.testFlag(stato); }, 2000);
     QTRY_COMPARE(f.windowState(), Qt::WindowNoState);
-    QTRY_COMPARE(f.frameGeometry(), prima);
-    QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
+    QTRY_COMPARE(f.geometry(), prima);
+    QTRY_COMPARE(statoX(f.winId()).cliente, prima.topLeft());
     const QString statoX11 = xprop(f.winId(), QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(!statoX11.contains(QLatin1String("FULLSCREEN")) && !statoX11.contains(QLatin1String("MAXIMIZED")),
              qPrintable(statoX11));
