@@ -18,12 +18,17 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "Forma.h"
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
 #if VOLTERNA_LETTORE_ATSPI
 #include "LettoreAtSpi.h"
+#else
+namespace prova {
+class LettoreAtSpi;
+}
 #endif
 
 using prova::trova;
@@ -203,7 +208,22 @@ private slots:
     void informazioniSenzaDecorazioni();
     void interfacceOfferte_data();
     void interfacceOfferte();
-    void attraversoAtSpi();
+    void atSpiCornice();
+    void atSpiFuocoNascosto_data();
+    void atSpiFuocoNascosto();
+    void atSpiUnSoloFuoco();
+    void atSpiTesto_data();
+    void atSpiTesto();
+    void atSpiInformazioni();
+    void atSpiDietroIlBox_data();
+    void atSpiDietroIlBox();
+
+private:
+    // The screen reader's end of AT-SPI, where there is one.
+    prova::LettoreAtSpi* lettore();
+#if VOLTERNA_LETTORE_ATSPI
+    std::unique_ptr<prova::LettoreAtSpi> lettore_;
+#endif
 };
 
 void ProveAccessibilita::initTestCase()
@@ -577,7 +597,7 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
     // the clipboard. "Copy", "cut" and "paste" are asked as Qt's bridge to
     // AT-SPI does them: it reads the range and writes the clipboard itself,
     // deleting the range for "cut"; it reads the clipboard and inserts it
-    // for "paste" (attraversoAtSpi asks the bridge itself).
+    // for "paste" (atSpiDietroIlBox asks the bridge itself).
     QFETCH(QString, box);
     QFETCH(QString, richiesta);
 
@@ -1040,102 +1060,197 @@ void ProveAccessibilita::interfacceOfferte()
     QCOMPARE(offerti, tipi);
 }
 
-void ProveAccessibilita::attraversoAtSpi()
-{
-    // What a screen reader reads and asks over AT-SPI, through Qt's bridge.
-#if !VOLTERNA_LETTORE_ATSPI
-    QSKIP("AT-SPI is a Linux bus");
-#else
-    if (!QAccessible::isActive() || qEnvironmentVariableIntValue("VOLTERNA_LETTORE_SCHERMO") != 1)
-        QSKIP("no screen reader reported on an accessibility bus (con-lettore-schermo.sh)");
-    prova::LettoreAtSpi lettore;
-    QVERIFY2(lettore.errore().isEmpty(), qPrintable(lettore.errore()));
-    using prova::StatoAtSpi;
-    const auto percorso = [](QObject* o) { return prova::LettoreAtSpi::percorso(QAccessible::queryAccessibleInterface(o)); };
+// What a screen reader reads and asks over AT-SPI, through Qt's bridge: the
+// tests below skip where there is none (offscreen, Windows).
 
+prova::LettoreAtSpi* ProveAccessibilita::lettore()
+{
+#if VOLTERNA_LETTORE_ATSPI
+    if (!lettore_ && QAccessible::isActive() && qEnvironmentVariableIntValue("VOLTERNA_LETTORE_SCHERMO") == 1)
+        lettore_ = std::make_unique<prova::LettoreAtSpi>();
+    return lettore_.get();
+#else
+    return nullptr;
+#endif
+}
+
+#if VOLTERNA_LETTORE_ATSPI
+#define LETTORE()                                                                                     \
+    prova::LettoreAtSpi* lettoreAtSpi = lettore();                                                  \
+    if (!lettoreAtSpi)                                                                              \
+        QSKIP("no screen reader reported on an accessibility bus (con-lettore-schermo.sh)");         \
+    QVERIFY2(lettoreAtSpi->errore().isEmpty(), qPrintable(lettoreAtSpi->errore()));                  \
+    prova::LettoreAtSpi& lettore = *lettoreAtSpi
+#else
+#define LETTORE() QSKIP("AT-SPI is a Linux bus")
+#endif
+
+namespace {
+
+#if VOLTERNA_LETTORE_ATSPI
+QString percorso(QObject* oggetto)
+{
+    return prova::LettoreAtSpi::percorso(QAccessible::queryAccessibleInterface(oggetto));
+}
+#endif
+
+}  // namespace
+
+void ProveAccessibilita::atSpiCornice()
+{
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
     prova::Finestre finestre;
-    TForm1& f = finestre.f1();
-    const QString finestra = percorso(&f);
+    const QString finestra = percorso(&finestre.f1());
     QCOMPARE(lettore.ruolo(finestra), QStringLiteral("frame"));
     QCOMPARE(lettore.nome(finestra), QStringLiteral("Volterna facile"));
+#endif
+}
 
-    // A page behind another: its controls are not shown, take no focus.
+void ProveAccessibilita::atSpiFuocoNascosto_data()
+{
+    QTest::addColumn<QString>("controllo");
+    QTest::newRow("cella segnata della pagina a 4 colori") << "c210";
+    QTest::newRow("campo Ohm") << "ohmtext";
+}
+
+void ProveAccessibilita::atSpiFuocoNascosto()
+{
+    // A control on a page behind another is neither showing nor visible
+    // nor focusable, and "grab focus" fails on it.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    using prova::StatoAtSpi;
+    QFETCH(QString, controllo);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
     prova::tasto(&f, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), trova(&f, "c110"));
-    QVERIFY(lettore.stato(percorso(trova(&f, "c110")), StatoAtSpi::Showing));
-    QVERIFY(lettore.stato(percorso(trova(&f, "c110")), StatoAtSpi::Visible));
-    QVERIFY(lettore.stato(percorso(trova(&f, "c110")), StatoAtSpi::Focused));
-    for (const char* nascosto : {"c210", "ohmtext"}) {
-        const QString suo = percorso(trova(&f, nascosto));
-        QVERIFY2(!lettore.stato(suo, StatoAtSpi::Showing), nascosto);
-        QVERIFY2(!lettore.stato(suo, StatoAtSpi::Visible), nascosto);
-        QVERIFY2(!lettore.stato(suo, StatoAtSpi::Focusable), nascosto);
-        const QVariantList preso = lettore.chiedi(suo, QStringLiteral("Component"), QStringLiteral("GrabFocus"));
-        QCOMPARE(preso.value(0).toBool(), false);
-        QCOMPARE(QApplication::focusWidget(), trova(&f, "c110"));
-    }
+    QWidget* c110 = trova(&f, "c110");
+    QCOMPARE(QApplication::focusWidget(), c110);
+    QVERIFY(lettore.stato(percorso(c110), StatoAtSpi::Showing));
+    QVERIFY(lettore.stato(percorso(c110), StatoAtSpi::Visible));
+    QVERIFY(lettore.stato(percorso(c110), StatoAtSpi::Focused));
 
-    // One object says "focused"; the current tab says "selected".
-    const auto conIlFuoco = [&] {
-        QStringList chi;
-        std::function<void(const QString&)> visita = [&](const QString& p) {
-            if (lettore.stato(p, StatoAtSpi::Focused))
-                chi << lettore.nome(p);
-            for (const QString& figlio : lettore.figli(p))
-                visita(figlio);
-        };
-        visita(finestra);
-        return chi;
-    };
+    const QString suo = percorso(trova(&f, controllo));
+    QVERIFY(!lettore.stato(suo, StatoAtSpi::Showing));
+    QVERIFY(!lettore.stato(suo, StatoAtSpi::Visible));
+    QVERIFY(!lettore.stato(suo, StatoAtSpi::Focusable));
+    const QVariantList preso = lettore.chiedi(suo, QStringLiteral("Component"), QStringLiteral("GrabFocus"));
+    QCOMPARE(preso.size(), 1);
+    QCOMPARE(preso.first().toBool(), false);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), c110);
+#endif
+}
+
+void ProveAccessibilita::atSpiUnSoloFuoco()
+{
+    // While a field has the focus, it alone says "focused" in the whole
+    // window; the current tab says "selected", the others not.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    using prova::StatoAtSpi;
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
     prova::mostraPagina(f, 2);
     trova(&f, "volttext")->setFocus();
-    QCOMPARE(conIlFuoco(), QStringList{"Volt"});
+    QStringList conIlFuoco;
+    std::function<void(const QString&)> visita = [&](const QString& p) {
+        if (lettore.stato(p, StatoAtSpi::Focused))
+            conIlFuoco << lettore.ruolo(p) + QLatin1Char('=') + lettore.nome(p);
+        for (const QString& figlio : lettore.figli(p))
+            visita(figlio);
+    };
+    visita(percorso(&f));
+    QCOMPARE(conIlFuoco, QStringList{"text=Volt"});
+
     const QStringList linguette = lettore.figli(percorso(f.PageControl1->tabBar()));
     QVERIFY(linguette.size() >= 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(lettore.ruolo(linguette[i]), QStringLiteral("page tab"));
+        QVERIFY(lettore.stato(linguette[i], StatoAtSpi::Selectable));
         QCOMPARE(lettore.stato(linguette[i], StatoAtSpi::Selected), i == 2);
-        QVERIFY(!lettore.stato(linguette[i], StatoAtSpi::Focused));
     }
+#endif
+}
 
+void ProveAccessibilita::atSpiTesto_data()
+{
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<QVariantList>("argomenti");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("InsertText con Backspace") << "InsertText" << QVariantList{2, QStringLiteral("3\b4"), 3} << "1234";
+    QTest::newRow("SetTextContents con Backspace") << "SetTextContents" << QVariantList{QStringLiteral("1\b")} << "1";
+}
+
+void ProveAccessibilita::atSpiTesto()
+{
     // Text from the reader: no control character gets in.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(QString, metodo);
+    QFETCH(QVariantList, argomenti);
+    QFETCH(QString, atteso);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
     auto* volt = trova<QLineEdit>(&f, "volttext");
-    const QString campo = percorso(volt);
     volt->setText(QStringLiteral("12"));
-    const QString inserito = QStringLiteral("3\b4");
-    lettore.chiedi(campo, QStringLiteral("EditableText"), QStringLiteral("InsertText"),
-                   {2, inserito, int(inserito.size())});
-    QCOMPARE(volt->text(), QStringLiteral("1234"));
-    lettore.chiedi(campo, QStringLiteral("EditableText"), QStringLiteral("SetTextContents"), {QStringLiteral("1\b")});
-    QCOMPARE(volt->text(), QStringLiteral("1"));
+    QCOMPARE(lettore.chiedi(percorso(volt), QStringLiteral("EditableText"), metodo, argomenti).size(), 1);
+    QCOMPARE(volt->text(), atteso);
+#endif
+}
 
-    // The about box: its credits and "OK", nothing unnamed.
-    QStringList nomi;
+void ProveAccessibilita::atSpiInformazioni()
+{
+    // The about box: its credits and "OK", nothing else.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    prova::Finestre finestre;
+    QStringList letti;
     for (const QString& figlio : lettore.figli(percorso(&finestre.f2())))
-        nomi << lettore.ruolo(figlio) + QLatin1Char('=') + lettore.nome(figlio);
-    QCOMPARE(nomi, (QStringList{"label=Da un'idea del mio amico Zelfo, detto 'brivolo'.", "push button=OK"}));
+        letti << lettore.ruolo(figlio) + QLatin1Char('=') + lettore.nome(figlio);
+    QCOMPARE(letti, (QStringList{"label=Da un'idea del mio amico Zelfo, detto 'brivolo'.", "push button=OK"}));
+#endif
+}
 
-    // Behind a box: neither the field nor the clipboard changes.
+void ProveAccessibilita::atSpiDietroIlBox_data()
+{
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<QVariantList>("argomenti");
+    QTest::newRow("CutText") << "CutText" << QVariantList{0, 2};
+    QTest::newRow("CopyText") << "CopyText" << QVariantList{0, 2};
+    QTest::newRow("PasteText") << "PasteText" << QVariantList{0};
+    QTest::newRow("DeleteText") << "DeleteText" << QVariantList{0, 1};
+    QTest::newRow("InsertText") << "InsertText" << QVariantList{0, QStringLiteral("9"), 1};
+    QTest::newRow("SetTextContents") << "SetTextContents" << QVariantList{QStringLiteral("9")};
+}
+
+void ProveAccessibilita::atSpiDietroIlBox()
+{
+    // Behind the about box, neither the field nor the clipboard changes.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(QString, metodo);
+    QFETCH(QVariantList, argomenti);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* volt = trova<QLineEdit>(&f, "volttext");
     volt->setText(QStringLiteral("12"));
     QClipboard* appunti = QApplication::clipboard();
-    for (const char* richiesta : {"CutText", "CopyText", "PasteText", "DeleteText", "InsertText"}) {
-        appunti->setText(QStringLiteral("CLIP"));
-        QString appuntiDurante, campoDurante;
-        QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); }, [&] {
-            const QString metodo = QString::fromLatin1(richiesta);
-            const QVariantList argomenti = metodo == QLatin1String("PasteText") ? QVariantList{0}
-                                           : metodo == QLatin1String("InsertText")
-                                               ? QVariantList{0, QStringLiteral("9"), 1}
-                                               : QVariantList{0, 2};
-            lettore.chiedi(campo, QStringLiteral("EditableText"), metodo, argomenti);
-            QCoreApplication::processEvents();
-            appuntiDurante = appunti->text();
-            campoDurante = volt->text();
-        }));
-        QCOMPARE(campoDurante, QStringLiteral("12"));
-        QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
-        QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
-    }
+    appunti->setText(QStringLiteral("CLIP"));
+    QString appuntiDurante, campoDurante;
+    QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); }, [&] {
+        lettore.chiedi(percorso(volt), QStringLiteral("EditableText"), metodo, argomenti);
+        QCoreApplication::processEvents();
+        appuntiDurante = appunti->text();
+        campoDurante = volt->text();
+    }));
+    QCOMPARE(campoDurante, QStringLiteral("12"));
+    QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
+    QCOMPARE(volt->text(), QStringLiteral("12"));
+    QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
 #endif
 }
 
