@@ -339,6 +339,11 @@ private:
             const QList<QAbstractButton*> pulsanti = modale->findChildren<QAbstractButton*>();
             if (!pulsanti.isEmpty())
                 scelto = pulsanti[tra(int(pulsanti.size()))];
+        } else if (tra(3) == 0) {
+            // One of the three fields: among some hundred controls they
+            // would rarely be written into.
+            QLineEdit* const campi[] = {f_.volttext, f_.amperetext, f_.ohmtext};
+            scelto = campi[tra(3)];
         } else {
             do
                 scelto = controlli[tra(int(controlli.size()))];
