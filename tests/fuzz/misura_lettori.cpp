@@ -146,7 +146,7 @@ struct Tipo {
 };
 
 int esempi = 5;
-int esempiStampati = 0;
+int differenzeTrovate = 0;
 
 std::uint64_t mantissa(long double x)
 {
@@ -166,7 +166,7 @@ void confronta(Tipo& tipo, const Numero& n)
     ++tipo.differenze;
     if (nostro && mantissa(*nostro) == ~std::uint64_t{0})
         ++tipo.soloUni;
-    if (esempiStampati++ < esempi) {
+    if (differenzeTrovate++ < esempi) {
         std::printf("  difference (%s): \"%.120s%s\"\n", tipo.nome, testo.c_str(), testo.size() > 120 ? "..." : "");
         std::printf("    decimaleEsteso: %s\n    library:        %s\n", descrivi(nostro).c_str(),
                     descrivi(loro).c_str());
@@ -584,10 +584,20 @@ int main(int argc, char** argv)
 
     for (const auto& n : corpus(cartelle))
         confronta(tipo("fuzz corpus"), n);
-    for (std::uint64_t i = 0; i < casuali; ++i)
+    // Progress on stderr, a tenth of each part at a time.
+    auto passo = [](std::uint64_t i, std::uint64_t n, const char* parte) {
+        if (n >= 10 && (i + 1) % (n / 10) == 0)
+            std::fprintf(stderr, "%s: %llu of %llu, %d differences so far\n", parte,
+                         static_cast<unsigned long long>(i + 1), static_cast<unsigned long long>(n), differenzeTrovate);
+    };
+    for (std::uint64_t i = 0; i < casuali; ++i) {
         confronta(tipo("random text"), casuale(caso));
-    for (std::uint64_t i = 0; i < difficili; ++i)
+        passo(i, casuali, "random texts");
+    }
+    for (std::uint64_t i = 0; i < difficili; ++i) {
         casiDifficili(binarioCasuale(caso), caso, [&](const char* nome, const Numero& n) { confronta(tipo(nome), n); });
+        passo(i, difficili, "hard cases");
+    }
 
     std::uint64_t ingressi = 0, differenze = 0, soloUni = 0;
     std::printf("%-28s %12s %12s %14s\n", "kind", "inputs", "differences", "of which 1...1");
