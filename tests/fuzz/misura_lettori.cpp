@@ -23,8 +23,8 @@
 //
 //   misura_lettori [--casuali N] [--difficili N] [--seme S] [--esempi N] [--velocita SECONDS] [CORPUS...]
 //
-// Defaults: 3000000 random texts, 100000 long doubles' hard cases (8 or 10
-// texts each), seed 1, 5 examples. The column "of which 1...1" counts the
+// Defaults: 3000000 random texts, 20000 long doubles' hard cases (8 or 10
+// texts each), seed 1, 3 examples of each kind of input. The column "of which 1...1" counts the
 // differences where the right result's mantissa is all ones (the long double
 // just below a power of two).
 //
@@ -143,9 +143,10 @@ struct Tipo {
     std::uint64_t ingressi = 0;
     std::uint64_t differenze = 0;
     std::uint64_t soloUni = 0;  // differences where the right mantissa is all ones
+    int stampate = 0;
 };
 
-int esempi = 5;
+int esempi = 3;  // printed per kind
 int differenzeTrovate = 0;
 
 std::uint64_t mantissa(long double x)
@@ -166,7 +167,8 @@ void confronta(Tipo& tipo, const Numero& n)
     ++tipo.differenze;
     if (nostro && mantissa(*nostro) == ~std::uint64_t{0})
         ++tipo.soloUni;
-    if (differenzeTrovate++ < esempi) {
+    ++differenzeTrovate;
+    if (tipo.stampate++ < esempi) {
         std::printf("  difference (%s): \"%.120s%s\"\n", tipo.nome, testo.c_str(), testo.size() > 120 ? "..." : "");
         std::printf("    decimaleEsteso: %s\n    library:        %s\n", descrivi(nostro).c_str(),
                     descrivi(loro).c_str());
@@ -528,7 +530,7 @@ void velocita(const char* nome, const std::vector<Numero>& numeri, double second
 int main(int argc, char** argv)
 {
     std::uint64_t casuali = 3'000'000;
-    std::uint64_t difficili = 100'000;
+    std::uint64_t difficili = 20'000;
     std::uint64_t seme = 1;
     double secondiVelocita = 0;
     std::vector<std::string> cartelle;
