@@ -24,18 +24,19 @@
 //   misura_lettori [--casuali N] [--difficili N] [--seme S] [--esempi N] [--velocita SECONDS] [CORPUS...]
 //
 // Defaults: 3000000 random texts, 20000 long doubles' hard cases (8 or 10
-// texts each), seed 1, 3 examples of each kind of input. The column "of which 1...1" counts the
-// differences where the right result's mantissa is all ones (the long double
-// just below a power of two).
+// texts each), seed 1, 3 examples of each kind of input. The column "of which
+// 1...1" counts the differences where the right result's mantissa is all ones
+// (the long double just below a power of two).
 //
-// --velocita times both readers instead (nanoseconds per call) over three
-// sets: typical field values, the random texts and the hard cases.
+// --velocita times both readers instead, in processor nanoseconds per call,
+// over three sets: 16 typical field values, 2000 random texts and the hard
+// cases of 100 long doubles. The library's time includes writing the digits
+// and the power of ten as its text.
 
 #define __USE_MINGW_ANSI_STDIO 1  // printf with long double on MinGW
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -53,8 +54,11 @@
 #include <string_view>
 #include <vector>
 
-#if !defined(__MINGW32__)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <locale.h>
+#include <time.h>
 #endif
 
 #include "DecimaleEsteso.h"
@@ -493,23 +497,43 @@ std::vector<Numero> corpus(const std::vector<std::string>& cartelle)
 
 // ---- Speed -------------------------------------------------------------------------
 
-using Orologio = std::chrono::steady_clock;
 volatile long double pozzo = 0;
 
-// Nanoseconds per call, the median of rounds through the whole set for
-// about `secondi`.
+// The processor time of this process, in seconds: on a machine shared with
+// other work the wall clock would count their time too.
+double secondiCpu()
+{
+#if defined(_WIN32)
+    FILETIME creato, finito, nucleo, utente;
+    GetProcessTimes(GetCurrentProcess(), &creato, &finito, &nucleo, &utente);
+    auto secondi = [](const FILETIME& f) {
+        return static_cast<double>((std::uint64_t{f.dwHighDateTime} << 32) | f.dwLowDateTime) * 1e-7;
+    };
+    return secondi(nucleo) + secondi(utente);
+#else
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+#endif
+}
+
+// Processor nanoseconds per call: rounds of at least 0.2 s through the
+// whole set, for about `secondi`; the median round.
 template <typename F>
 double nanosecondi(const std::vector<Numero>& numeri, double secondi, F&& leggi)
 {
     std::vector<double> giri;
-    const auto fine = Orologio::now() + std::chrono::duration_cast<Orologio::duration>(std::chrono::duration<double>(secondi));
+    const double inizio = secondiCpu();
     do {
-        const auto t0 = Orologio::now();
-        for (const auto& n : numeri)
-            pozzo = leggi(n);
-        giri.push_back(std::chrono::duration<double, std::nano>(Orologio::now() - t0).count() /
-                       static_cast<double>(numeri.size()));
-    } while (Orologio::now() < fine || giri.size() < 3);
+        const double t0 = secondiCpu();
+        std::size_t chiamate = 0;
+        do {
+            for (const auto& n : numeri)
+                pozzo = leggi(n);
+            chiamate += numeri.size();
+        } while (secondiCpu() - t0 < 0.2);
+        giri.push_back((secondiCpu() - t0) * 1e9 / static_cast<double>(chiamate));
+    } while (secondiCpu() - inizio < secondi || giri.size() < 3);
     std::sort(giri.begin(), giri.end());
     return giri[giri.size() / 2];
 }
@@ -565,9 +589,9 @@ int main(int argc, char** argv)
                                    "1234567890123456789012345678901234567890"})
             tipici.push_back(*daTesto(t, ","));
         std::vector<Numero> casualiV, difficiliV;
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 2000; ++i)
             casualiV.push_back(casuale(caso));
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < 100; ++i)
             casiDifficili(binarioCasuale(caso), caso, [&](const char*, const Numero& n) { difficiliV.push_back(n); });
         std::printf("%-34s %8s %14s %14s\n", "set", "inputs", "ns decimaleE.", "ns library");
         velocita("typical field values", tipici, secondiVelocita);
