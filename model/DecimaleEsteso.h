@@ -25,7 +25,7 @@
 //   denormal reads as twice it here and in glibc (halves to even), as LDBL_MIN
 //   in gdtoa.
 // Speed, processor time per call (docs/benchmarks.md): on Linux some 4 times
-// glibc's for typical field values and 9 to 17 times for the random and
+// glibc's for typical field values and 9 to 21 times for the random and
 // halfway texts; on Windows under Wine 1.5 and 7 times gdtoa's, and a third
 // of it for the long halfway texts.
 #pragma once
