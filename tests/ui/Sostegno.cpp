@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -108,41 +109,47 @@ void RispondiAiBox::controlla()
         box->close();
 }
 
-bool dentroModale(QWidget* finestra, const std::function<void()>& innesco, const std::function<void()>& azione)
+bool dentroAperta(const std::function<QWidget*()>& aperta, const std::function<void()>& innesco,
+                  const std::function<void(QWidget*)>& azione)
 {
     bool eseguita = false;
     QTimer sonda;
     QObject::connect(&sonda, &QTimer::timeout, [&] {
-        if (eseguita || QApplication::activeModalWidget() != finestra || !finestra->isVisible())
+        QWidget* finestra = aperta();
+        if (eseguita || !finestra || !finestra->isVisible())
             return;
         eseguita = true;
-        azione();
-        if (finestra->isVisible())
+        azione(finestra);
+        if (!finestra->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(finestra))
+            box->done(QMessageBox::Ok);
+        else
             finestra->close();
     });
     sonda.start(10);
     innesco();
+    (void)QTest::qWaitFor([&] { return eseguita; }, 2000);
     sonda.stop();
     return eseguita;
 }
 
+bool dentroModale(QWidget* finestra, const std::function<void()>& innesco, const std::function<void()>& azione)
+{
+    return dentroAperta([finestra] { return QApplication::activeModalWidget() == finestra ? finestra : nullptr; },
+                        innesco, [&](QWidget*) { azione(); });
+}
+
 bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
 {
-    bool eseguita = false;
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (eseguita || !box || !box->isVisible())
-            return;
-        eseguita = true;
-        azione(box);
-        if (box->isVisible())
-            box->done(QMessageBox::Ok);
-    });
-    sonda.start(10);
-    innesco();
-    sonda.stop();
-    return eseguita;
+    return dentroAperta([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, innesco,
+                        [&](QWidget* box) { azione(static_cast<QMessageBox*>(box)); });
+}
+
+bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione)
+{
+    return dentroAperta([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, innesco,
+                        [&](QWidget* menu) { azione(static_cast<QMenu*>(menu)); });
 }
 
 QImage vista(QWidget* w)
