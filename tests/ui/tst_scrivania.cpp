@@ -19,19 +19,16 @@
 #include <QWindow>
 
 #include "Sostegno.h"
+#include "Wayland.h"
 
 using prova::trova;
+using volterna::suWayland;
 
 namespace {
 
 bool suX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-bool suWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // The window manager the test runs under, as CTest says ("" for none).
