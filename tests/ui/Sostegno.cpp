@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -150,6 +151,26 @@ bool dentroMenu(const std::function<void()>& innesco, const std::function<void(Q
 {
     return dentroAperta([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, innesco,
                         [&](QWidget* menu) { azione(static_cast<QMenu*>(menu)); });
+}
+
+bool dopoLeRichiesteInCorso()
+{
+    // Qt's accessible press of a button is its animated click.
+    QPushButton testimone;
+    bool cliccato = false;
+    QObject::connect(&testimone, &QAbstractButton::clicked, [&] { cliccato = true; });
+    testimone.animateClick();
+    return QTest::qWaitFor([&] { return cliccato; }, 5000);
+}
+
+bool dopoGliEventiInCorso(QWidget* finestra)
+{
+    // A tooltip window: outside the window manager's hands, never active.
+    QWidget testimone(finestra, Qt::ToolTip);
+    testimone.setAttribute(Qt::WA_ShowWithoutActivating);
+    testimone.setGeometry(QRect(finestra->mapToGlobal(QPoint(0, 0)), QSize(4, 4)));
+    testimone.show();
+    return QTest::qWaitForWindowExposed(&testimone, 5000);
 }
 
 QImage vista(QWidget* w)

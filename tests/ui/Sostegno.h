@@ -127,6 +127,20 @@ bool dentroBox(const std::function<void()>& innesco, const std::function<void(QM
 // dentroAperta() for the popup menu that `innesco` opens.
 bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione);
 
+// Returns once whatever a screen reader asked before the call has had its
+// effect, so that a test can then see that it had none: a button pressed
+// from assistive technology clicks 100 ms later, from a timer, and a press on
+// a cell or the help picture comes from the event loop; a button of the
+// test's own, pressed the same way now, clicks after both. False if it never
+// clicked.
+bool dopoLeRichiesteInCorso();
+
+// Returns once the window system has delivered what it had sent the program
+// before the call: a small window of the test's own, shown over `finestra`
+// without taking the focus, is exposed only after that. False if it never
+// was.
+bool dopoGliEventiInCorso(QWidget* finestra);
+
 // What the window shows in the rectangle of `w` (siblings drawn over it
 // included), in the coordinates of `w`.
 QImage vista(QWidget* w);

@@ -480,9 +480,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
         QAccessibleInterface* i = interfaccia(&f, controllo);
         QVERIFY(i->actionInterface());
         i->actionInterface()->doAction(azione);
-        // A button's press comes after its pressed look (100 ms), a cell's
-        // from the event loop.
-        QTest::qWait(200);
+        QVERIFY(prova::dopoLeRichiesteInCorso());
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = prova::statoPrincipale(f);
     };
@@ -492,7 +490,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     QVERIFY(!informazioniAperte);
     QCOMPARE(durante, prima);
     // Nothing was left to happen once the box has closed.
-    QTest::qWait(150);
+    QVERIFY(prova::dopoLeRichiesteInCorso());
     QVERIFY(!finestre.f2().isVisible());
     QCOMPARE(prova::statoPrincipale(f), prima);
 }
@@ -572,15 +570,14 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
         } else {
             interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        // A button's press comes after its pressed look (100 ms).
-        QTest::qWait(200);
+        QVERIFY(prova::dopoLeRichiesteInCorso());
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = prova::statoPrincipale(f);
     };
     QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(resta);
     QCOMPARE(durante, prima);
-    QTest::qWait(150);
+    QVERIFY(prova::dopoLeRichiesteInCorso());
     QCOMPARE(prova::statoPrincipale(f), prima);
 }
 

@@ -219,7 +219,7 @@ void ProveScrivania::primaAttivazione()
     prova::clic(trova(&f, "c132"));
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 4,70 Kohm"));
     // Whatever the window system delivers later changes nothing.
-    QTest::qWait(200);
+    QVERIFY(prova::dopoGliEventiInCorso(&f));
     QCOMPARE(f.esecuzioniFormActivate(), 1);
     QCOMPARE(prova::segni(f), QList<int>({4, 7, 2, 0, 0, 0, 0}));
 }
@@ -400,9 +400,11 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     }
     QCOMPARE(dopo.cliente, voluto);
 
-    // The program catches up: the window stays where the user put it.
+    // The program catches up: it sees the window where the user put it,
+    // and stops watching it (the watcher, named so, is gone); only then can
+    // nothing move it any more.
     QTRY_COMPARE(f.geometry().topLeft(), voluto);
-    QTest::qWait(500);
+    QTRY_VERIFY(!f.findChild<QObject*>(QStringLiteral("centratura"), Qt::FindDirectChildrenOnly));
     QCOMPARE(f.geometry().topLeft(), voluto);
     QCOMPARE(statoX(id).cliente, voluto);
 }
