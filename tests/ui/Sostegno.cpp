@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Applicazione.h"
+#include "PagineColori.h"
 
 namespace prova {
 
@@ -40,6 +41,11 @@ void mostraPagina(TForm1& f, int indice)
     QWidget* finestra = &f;
     QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       linguette->mapTo(finestra, linguette->tabRect(indice).center()));
+}
+
+void mostraPaginaDi(TForm1& f, const volterna::GruppoColori& g)
+{
+    mostraPagina(f, f.PageControl1->indexOf(f.*volterna::paginaColoriDi(g).scheda));
 }
 
 CampiOhm apriPaginaOhm(TForm1& f)

@@ -62,6 +62,9 @@ void clic(QWidget* w);
 // Brings a page of the main window to the front by clicking its tab.
 void mostraPagina(TForm1& f, int indice);
 
+// Brings the page of band group `g` to the front by clicking its tab.
+void mostraPaginaDi(TForm1& f, const volterna::GruppoColori& g);
+
 // The three fields of the Ohm's law page.
 struct CampiOhm {
     QLineEdit* volt;
