@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include "Applicazione.h"
-#include "PagineColori.h"
 
 namespace prova {
 
@@ -43,9 +42,12 @@ void mostraPagina(TForm1& f, int indice)
                       linguette->mapTo(finestra, linguette->tabRect(indice).center()));
 }
 
-void mostraPaginaDi(TForm1& f, const volterna::GruppoColori& g)
+void mostraPaginaDi(TForm1& f, QWidget* controllo)
 {
-    mostraPagina(f, f.PageControl1->indexOf(f.*volterna::paginaColoriDi(g).scheda));
+    for (QWidget* w = controllo; w; w = w->parentWidget())
+        if (const int indice = f.PageControl1->indexOf(w); indice >= 0)
+            return mostraPagina(f, indice);
+    QFAIL("the control is on no page");
 }
 
 CampiOhm apriPaginaOhm(TForm1& f)
