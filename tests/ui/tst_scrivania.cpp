@@ -492,6 +492,8 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     TForm1& f = finestre.principale();
     f.show();
     const WId id = f.winId();
+    // The program watches the window it has just placed (see the end).
+    QVERIFY(f.findChild<QObject*>(QStringLiteral("centratura"), Qt::FindDirectChildrenOnly));
 
     // A slow start: the program handles no event while the window manager
     // frames the window and the user drags it by its title bar.
