@@ -4,7 +4,7 @@
 #   install-deps.sh          what building and running need (packages-run.txt)
 #   install-deps.sh --test   that, and what the tests add (packages-test.txt),
 #                            with the regional settings the tests run under
-#                            (Italian, US English, Swiss German, French)
+#                            (locales-test.txt)
 #   install-deps.sh --windows
 #                            that, and the Windows cross-build with Wine and
 #                            what its tests use (packages-windows.txt), with
@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 lists="$here/packages-run.txt"
 locales=""
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--windows" ]; then
-    locales="it_IT en_US de_CH fr_FR"
+    locales=$(grep -v '^#' "$here/locales-test.txt")
 fi
 # The Windows build runs none of the Linux desktops' tools: its list names
 # what its tests under Wine use.
@@ -55,12 +55,14 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 fi
 
+# Each a UTF-8 locale such as it_IT.UTF-8, which locale -a lists as it_IT.utf8.
 for loc in $locales; do
-    if ! locale -a 2>/dev/null | grep -qix "$loc\.utf-\?8"; then
+    lang=${loc%%.*}
+    if ! locale -a 2>/dev/null | grep -qix "$lang\.utf-\?8"; then
         if [ "$sudo" = none ]; then
-            echo "The tests need the $loc.UTF-8 locale; generate it as root: localedef -i $loc -f UTF-8 $loc.UTF-8" >&2
+            echo "The tests need the $loc locale; generate it as root: localedef -i $lang -f UTF-8 $loc" >&2
             exit 1
         fi
-        $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+        $sudo localedef -i "$lang" -f UTF-8 "$loc"
     fi
 done

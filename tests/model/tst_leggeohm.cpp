@@ -243,15 +243,23 @@ private slots:
         QTest::newRow("I = 5 / 3") << int(Corrente) << Campi{"5", "0", "3"} << Campi{"5", "1,67", "3"} << 0 << Campi{};
         QTest::newRow("I grouped") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0 << Campi{};
         QTest::newRow("R = 12 / 0,5") << int(Resistenza) << Campi{"12", "0,5", "9"} << Campi{"12", "0,5", "24,00"} << 0 << Campi{};
+        QTest::newRow("R = 10 / 4") << int(Resistenza) << Campi{"10", "4", "0"} << Campi{"10", "4", "2,50"} << 0 << Campi{};
+        QTest::newRow("R, no volts: nothing changes") << int(Resistenza) << Campi{"0", "7", "0"} << Campi{"0", "7", "0"} << 0 << Campi{};
+        QTest::newRow("V, a lone separator reads 0") << int(Tensione) << Campi{"0", ",", "5"} << Campi{"0,00", ",", "5"} << 0 << Campi{};
+        QTest::newRow("V = 1, x ,5") << int(Tensione) << Campi{"0", "1,", ",5"} << Campi{"0,50", "1,", ",5"} << 0 << Campi{};
         QTest::newRow("I infinite") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0 << Campi{};
         QTest::newRow("R infinite") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0 << Campi{};
         QTest::newRow("I, volt empty") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1 << Campi{};
         QTest::newRow("I, ohm left grouped") << int(Corrente) << Campi{"5", "2", "1.234,00"}
                                              << Campi{"5", "Infinita", "1.234,00"} << 1 << Campi{};
         QTest::newRow("V, both unreadable") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2 << Campi{};
+        QTest::newRow("V, two separators and empty") << int(Tensione) << Campi{"0", "1,2,3", ""} << Campi{"0,00", "1,2,3", ""}
+                                                     << 2 << Campi{};
         QTest::newRow("R, both unreadable") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2 << Campi{};
         QTest::newRow("V, 40 digits") << int(Tensione) << Campi{"1", "1234567890123456789012345678901234567890", "2"}
                                       << Campi{"0,00", "1234567890123456789012345678901234567890", "2"} << 1 << Campi{};
+        QTest::newRow("I, 40-digit volts") << int(Corrente) << Campi{QString(40, QLatin1Char('9')), "0", "3"}
+                                           << Campi{QString(40, QLatin1Char('9')), "0", "3"} << 1 << Campi{};
         QTest::newRow("V exponent form") << int(Tensione) << Campi{"0", "1e10", "1e10"}
                                          << Campi{"1,00000002004087734E20", "1e10", "1e10"} << 0 << Campi{};
         QTest::newRow("V just below 10^18") << int(Tensione) << Campi{"0", "1e9", "1e9"}

@@ -537,9 +537,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
         QAccessibleInterface* i = interfaccia(&f, controllo);
         QVERIFY(i->actionInterface());
         i->actionInterface()->doAction(azione);
-        // A button's press comes after its pressed look (100 ms), a cell's
-        // from the event loop.
-        QTest::qWait(200);
+        QVERIFY(prova::dopoLeRichiesteInCorso());
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = prova::statoPrincipale(f);
     };
@@ -549,7 +547,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     QVERIFY(!informazioniAperte);
     QCOMPARE(durante, prima);
     // Nothing was left to happen once the box has closed.
-    QTest::qWait(150);
+    QVERIFY(prova::dopoLeRichiesteInCorso());
     QVERIFY(!finestre.f2().isVisible());
     QCOMPARE(prova::statoPrincipale(f), prima);
 }
@@ -644,8 +642,7 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
         } else {
             interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        // A button's press comes after its pressed look (100 ms).
-        QTest::qWait(200);
+        QVERIFY(prova::dopoLeRichiesteInCorso());
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = prova::statoPrincipale(f);
         appuntiDurante = appunti->text();
@@ -654,7 +651,7 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
     QVERIFY(resta);
     QCOMPARE(durante, prima);
     QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
-    QTest::qWait(150);
+    QVERIFY(prova::dopoLeRichiesteInCorso());
     QCOMPARE(prova::statoPrincipale(f), prima);
     QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
 }

@@ -16,10 +16,13 @@
 //    the main window was last activated: that activation came first);
 //  - the main window is still there.
 //
-// VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length (3000 steps by
-// default). A failure prints the seed and the steps that led to it. A replay
-// follows the same path as long as the boxes open at the same steps: a
-// screen reader's press on a button lands 100 ms later, wall-clock time.
+// The default run walks a fixed table of seeds, so that a red run replays;
+// with VOLTERNA_SEME_CASUALE=1 (the slow run) it walks a new seed each time,
+// printed first. VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length
+// (3000 steps by default). A failure prints the seed and the steps that led
+// to it. A replay follows the same path as long as the boxes open at the same
+// steps: a screen reader's press on a button lands 100 ms later, wall-clock
+// time.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -44,7 +47,6 @@
 #include <utility>
 
 #include "CellaColore.h"
-#include "LeggeOhm.h"
 #include "Sostegno.h"
 
 using prova::trova;
@@ -112,14 +114,14 @@ void celleInOrdine(TForm1& f, QStringList& difetti)
                            segni[g] == -1 ? QStringLiteral("nessun segno") : QStringLiteral("più segni"));
 }
 
-// The characters of `testo` that no key types into a field: those the key
-// filter refuses, and control characters (Backspace passes the filter as an
-// edit, never as a character).
+// The characters of `testo` that no key types into a field: all but the ten
+// digits and the decimal separator (control characters too: Backspace is an
+// edit, never a character).
 int rifiutati(const QString& testo, char32_t separatore)
 {
     int n = 0;
     for (char32_t c : testo.toUcs4())
-        n += volterna::filtraCarattere(c, separatore) == 0 || QChar::category(c) == QChar::Other_Control;
+        n += !(c >= U'0' && c <= U'9') && c != separatore;
     return n;
 }
 
@@ -452,14 +454,28 @@ class ProvePasseggiata : public QObject {
     Q_OBJECT
 
 private slots:
+    void passeggiata_data();
     void passeggiata();
 };
 
+void ProvePasseggiata::passeggiata_data()
+{
+    QTest::addColumn<quint32>("seme");
+    if (qEnvironmentVariableIsSet("VOLTERNA_SEME")) {
+        const quint32 seme = quint32(qEnvironmentVariable("VOLTERNA_SEME").toULong());
+        QTest::addRow("seme %u", seme) << seme;
+    } else if (qEnvironmentVariableIntValue("VOLTERNA_SEME_CASUALE") == 1) {
+        const quint32 seme = QRandomGenerator::global()->generate();
+        QTest::addRow("seme casuale %u", seme) << seme;
+    } else {
+        for (quint32 seme : {20261216u, 1u, 3735928559u})
+            QTest::addRow("seme %u", seme) << seme;
+    }
+}
+
 void ProvePasseggiata::passeggiata()
 {
-    const quint32 seme = qEnvironmentVariableIsSet("VOLTERNA_SEME")
-                             ? quint32(qEnvironmentVariable("VOLTERNA_SEME").toULong())
-                             : QRandomGenerator::global()->generate();
+    QFETCH(quint32, seme);
     const int passi = qEnvironmentVariableIsSet("VOLTERNA_PASSI") ? qEnvironmentVariableIntValue("VOLTERNA_PASSI") : 3000;
     // Printed first, so that even a crash leaves the seed in the log.
     qInfo("VOLTERNA_SEME=%u VOLTERNA_PASSI=%d", seme, passi);

@@ -20,19 +20,16 @@
 #include <QWindow>
 
 #include "Sostegno.h"
+#include "Wayland.h"
 
 using prova::trova;
+using volterna::suWayland;
 
 namespace {
 
 bool suX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-bool suWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // The window manager the test runs under, as CTest says ("" for none).
@@ -338,7 +335,7 @@ void ProveScrivania::primaAttivazione()
     prova::clic(trova(&f, "c132"));
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 4,70 Kohm"));
     // Whatever the window system delivers later changes nothing.
-    QTest::qWait(200);
+    QVERIFY(prova::dopoGliEventiInCorso(&f));
     QCOMPARE(f.esecuzioniFormActivate(), 1);
     QCOMPARE(prova::segni(f), QList<int>({4, 7, 2, 0, 0, 0, 0}));
 }
@@ -495,6 +492,8 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     TForm1& f = finestre.principale();
     f.show();
     const WId id = f.winId();
+    // The program watches the window it has just placed (see the end).
+    QVERIFY(f.findChild<QObject*>(QStringLiteral("centratura"), Qt::FindDirectChildrenOnly));
 
     // A slow start: the program handles no event while the window manager
     // frames the window and the user drags it by its title bar.
@@ -519,9 +518,11 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     }
     QCOMPARE(dopo.cliente, voluto);
 
-    // The program catches up: the window stays where the user put it.
+    // The program catches up: it sees the window where the user put it,
+    // and stops watching it (the watcher, named so, is gone); only then can
+    // nothing move it any more.
     QTRY_COMPARE(f.geometry().topLeft(), voluto);
-    QTest::qWait(500);
+    QTRY_VERIFY(!f.findChild<QObject*>(QStringLiteral("centratura"), Qt::FindDirectChildrenOnly));
     QCOMPARE(f.geometry().topLeft(), voluto);
     QCOMPARE(statoX(id).cliente, voluto);
 }

@@ -18,7 +18,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "Sostegno.h"
 
@@ -45,28 +44,6 @@ QString nomeDelFuoco()
     return w ? w->objectName() : QStringLiteral("(nessuno)");
 }
 
-// Runs `azione` inside the popup menu that `innesco` opens; returns false if
-// none opened. The menu is closed afterwards whatever `azione` did.
-bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione)
-{
-    bool eseguita = false;
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (eseguita || !menu || !menu->isVisible())
-            return;
-        eseguita = true;
-        azione(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    sonda.start(10);
-    innesco();
-    (void)QTest::qWaitFor([&] { return eseguita; }, 2000);
-    sonda.stop();
-    return eseguita;
-}
-
 // Colour distance: the sum of the three channel differences.
 int distanza(const QColor& a, const QColor& b)
 {
@@ -86,8 +63,8 @@ private slots:
     void ilFuocoTornaAlSegno_data();
     void ilFuocoTornaAlSegno();
     void segnoDelFuoco();
-    void f1ApreLeInformazioni_data();
-    void f1ApreLeInformazioni();
+    void escEInvioSulleInformazioni_data();
+    void escEInvioSulleInformazioni();
     void copiaValore_data();
     void copiaValore();
     void tastiVeri_data();
@@ -345,18 +322,23 @@ void ProveTastiera::segnoDelFuoco()
     }
 }
 
-void ProveTastiera::f1ApreLeInformazioni_data()
+void ProveTastiera::escEInvioSulleInformazioni_data()
 {
+    QTest::addColumn<QString>("apertura");  // "F1", or "clic" on the help picture
     QTest::addColumn<int>("pagina");
     QTest::addColumn<QString>("tasti");
     QTest::addColumn<QString>("fuoco");
-    QTest::newRow("dalle linguette") << 0 << "" << "";
-    QTest::newRow("da una striscia") << 0 << "Tab Tab Right" << "c121";
-    QTest::newRow("da un campo della legge di Ohm") << 2 << "Tab Tab" << "amperetext";
+    QTest::newRow("clic sulla figura") << "clic" << 0 << "" << "";
+    QTest::newRow("F1 dalle linguette") << "F1" << 0 << "" << "";
+    QTest::newRow("F1 da una striscia") << "F1" << 0 << "Tab Tab Right" << "c121";
+    QTest::newRow("F1 da un campo della legge di Ohm") << "F1" << 2 << "Tab Tab" << "amperetext";
 }
 
-void ProveTastiera::f1ApreLeInformazioni()
+void ProveTastiera::escEInvioSulleInformazioni()
 {
+    // However the about box was opened, Escape leaves it open and Return
+    // closes it; the focus goes back where it was.
+    QFETCH(QString, apertura);
     QFETCH(int, pagina);
     QFETCH(QString, tasti);
     QFETCH(QString, fuoco);
@@ -372,7 +354,13 @@ void ProveTastiera::f1ApreLeInformazioni()
     const QList<int> segniPrima = prova::segni(f);
 
     bool attiva = false, apertaDopoEsc = false, chiusaDopoInvio = false;
-    QVERIFY(prova::dentroModale(&d, [&] { prova::tasto(&f, Qt::Key_F1); }, [&] {
+    const auto apri = [&] {
+        if (apertura == QLatin1String("F1"))
+            prova::tasto(&f, Qt::Key_F1);
+        else
+            prova::clic(trova(&f, "Image1"));
+    };
+    QVERIFY(prova::dentroModale(&d, apri, [&] {
         attiva = QTest::qWaitForWindowActive(&d);
         prova::tasto(&d, Qt::Key_Escape);
         apertaDopoEsc = d.isVisible();
@@ -427,7 +415,7 @@ void ProveTastiera::copiaValore()
     if (menu) {
         auto* etichetta = trova<QLabel>(&f, QStringLiteral("lblvalore%1").arg(pagina + 1));
         QStringList voci;
-        const bool aperto = dentroMenu(
+        const bool aperto = prova::dentroMenu(
             [&] {
                 // A right click on the value, as the window system brings it.
                 QWidget* finestra = etichetta->window();
