@@ -242,12 +242,12 @@ void ProveCaratteri::valoreLeggibile()
     QVERIFY(finestre.attivata());
     auto* valore = trova<QLabel>(&finestre.f1(), "lblvalore1");
     QCOMPARE(valore->text(), QStringLiteral("Valore 0,00 Ohm"));
+    QVERIFY(valore->grab().save(
+        QStringLiteral("caratteri-%1-valore.png").arg(qEnvironmentVariable("VOLTERNA_CARATTERI"))));
     const QRect ink = inchiostro(valore->font(), valore->contentsRect(), int(valore->alignment()), valore->text());
     qInfo("\"%s\": %d x %d px of ink", qPrintable(valore->text()), ink.width(), ink.height());
     QVERIFY2(ink.height() >= 25 && ink.height() <= 32, qPrintable(QString::number(ink.height())));
     QVERIFY2(ink.width() >= 200 && ink.width() <= 280, qPrintable(QString::number(ink.width())));
-    QVERIFY(valore->grab().save(
-        QStringLiteral("caratteri-%1-valore.png").arg(qEnvironmentVariable("VOLTERNA_CARATTERI"))));
 }
 
 void ProveCaratteri::finestraPrincipale_data()
