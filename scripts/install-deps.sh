@@ -6,8 +6,9 @@
 #                            with the regional settings the tests run under
 #                            (Italian, US English, Swiss German, French)
 #   install-deps.sh --windows
-#                            that, and the Windows cross-build with Wine to run
-#                            its tests (packages-windows.txt)
+#                            that, and the Windows cross-build with Wine and
+#                            what its tests use (packages-windows.txt), with
+#                            the same regional settings
 #
 # As root it installs with apt-get, otherwise through sudo when there is one;
 # with neither it names what to install and stops, and goes on quietly when
@@ -18,10 +19,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 lists="$here/packages-run.txt"
 locales=""
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--windows" ]; then
-    lists="$lists $here/packages-test.txt"
     locales="it_IT en_US de_CH fr_FR"
 fi
-if [ "${1:-}" = "--windows" ]; then
+# The Windows build runs none of the Linux desktops' tools: its list names
+# what its tests under Wine use.
+if [ "${1:-}" = "--test" ]; then
+    lists="$lists $here/packages-test.txt"
+elif [ "${1:-}" = "--windows" ]; then
     lists="$lists $here/packages-windows.txt"
 fi
 

@@ -14,13 +14,17 @@ namespace volterna {
 
 namespace {
 
-// What the filter leaves of `digitato`: each character kept, replaced or dropped.
+// What the filter leaves of `digitato` as text to insert: each character
+// kept, replaced or dropped. The filter lets Backspace through because, as a
+// key, it is an edit the field makes; arriving as text (from an input method
+// or a screen reader) it would be a character, so no control character is
+// ever inserted.
 QString filtra(const QString& digitato, char32_t separatoreDecimale)
 {
     QString risultato;
     for (char32_t c : digitato.toUcs4()) {
         const char32_t f = filtraCarattere(c, separatoreDecimale);
-        if (f != 0)
+        if (f != 0 && QChar::category(f) != QChar::Other_Control)
             risultato.append(QString::fromUcs4(&f, 1));
     }
     return risultato;

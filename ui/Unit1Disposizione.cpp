@@ -15,13 +15,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 #include "Aspetto.h"
 #include "BandaColori.h"
 #include "CellaColore.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
+#include "PagineColori.h"
 #include "SchedePagine.h"
 
 using volterna::CellaColore;
@@ -142,82 +142,6 @@ QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, QR
     return b;
 }
 
-}  // namespace
-
-namespace volterna {
-
-// A band of the resistor drawn on a colour-code page, 17 x 49 at top 16.
-struct StrisciaDisegnata {
-    Forma* TForm1::*forma;
-    const char* nome;
-    int x;
-    QColor colore;
-    const char* suggerimento;
-};
-
-// The box of a band group and its place on the page.
-struct ScatolaGruppo {
-    QGroupBox* TForm1::*scatola;
-    const char* nome;
-    QPoint posto;
-};
-
-// A colour-code page: all that sets the 3-band page and the 4-band page apart.
-struct PaginaColori {
-    int numero;  // the page digit of its groups (GruppiColori)
-    QWidget* TForm1::*scheda;
-    const char* nomeScheda;
-    const char* linguetta;
-    QLabel* TForm1::*valore;
-    const char* nomeValore;
-    QLabel* TForm1::*legenda;
-    const char* nomeLegenda;
-    QRect postoLegenda;
-    // The 4-band page was laid out with its legend first: a screen reader
-    // meets it before the value, and still does.
-    bool legendaPrima;
-    Forma* TForm1::*corpo;  // the resistor's body, 177 x 49 at top 16
-    const char* nomeCorpo;
-    int xCorpo;
-    std::span<const StrisciaDisegnata> strisce;  // in drawing order
-    std::span<const ScatolaGruppo> scatole;      // in band order
-    QSize latoScatola;
-    // Cells are a pixel or two wider than their pitch: neighbours overlap.
-    int passoCelle;
-    int latoCella;
-    int altezzaSegno;  // character height of the "*"
-};
-
-namespace {
-
-const StrisciaDisegnata kStrisceTre[] = {
-    {&TForm1::Shape2, "Shape2", 168, colori::rosso, "Prima striscia di colore"},
-    {&TForm1::Shape3, "Shape3", 200, colori::rosso, "Seconda striscia di colore"},
-    {&TForm1::Shape4, "Shape4", 232, colori::rosso, "Terza striscia di colore"},
-    {&TForm1::Shape5, "Shape5", 296, colori::argento, "Striscia della tolleranza"},
-};
-
-const StrisciaDisegnata kStrisceQuattro[] = {
-    {&TForm1::Shape6, "Shape6", 160, colori::rosso, "Prima striscia di colore"},
-    {&TForm1::Shape7, "Shape7", 184, colori::rosso, "Seconda striscia di colore"},
-    {&TForm1::Shape8, "Shape8", 208, colori::rosso, "Terza striscia di colore"},
-    {&TForm1::Shape9, "Shape9", 304, colori::argento, "Striscia della tolleranza"},
-    {&TForm1::Shape11, "Shape11", 232, colori::rosso, "Quarta striscia di colore"},
-};
-
-const ScatolaGruppo kScatoleTre[] = {
-    {&TForm1::GroupBox1, "GroupBox1", {8, 104}},
-    {&TForm1::GroupBox2, "GroupBox2", {160, 104}},
-    {&TForm1::GroupBox3, "GroupBox3", {320, 104}},
-};
-
-const ScatolaGruppo kScatoleQuattro[] = {
-    {&TForm1::GroupBox4, "GroupBox4", {32, 88}},
-    {&TForm1::GroupBox5, "GroupBox5", {152, 88}},
-    {&TForm1::GroupBox6, "GroupBox6", {272, 88}},
-    {&TForm1::GroupBox7, "GroupBox7", {392, 88}},
-};
-
 // Two cells have always looked different from every other cell of their
 // colour. The window keeps the look its users know, so they stay as they
 // were, and this is the only place that knows of them.
@@ -246,17 +170,6 @@ const CellaParticolare* cellaParticolare(int gruppo, int indice)
 
 }  // namespace
 
-const PaginaColori kPagineColori[] = {
-    {1, &TForm1::TabSheet1, "TabSheet1", "Resistenza a 3 colori", &TForm1::lblvalore1, "lblvalore1",
-     &TForm1::lbltolleranza1, "lbltolleranza1", QRect(336, 16, 121, 81), false, &TForm1::Shape1, "Shape1", 144,
-     kStrisceTre, kScatoleTre, QSize(137, 81), 24, 25, 40},
-    {2, &TForm1::TabSheet2, "TabSheet2", "Resistenza a 4 colori", &TForm1::lblvalore2, "lblvalore2",
-     &TForm1::lbltolleranza2, "lbltolleranza2", QRect(368, 16, 121, 65), true, &TForm1::Shape10, "Shape10", 152,
-     kStrisceQuattro, kScatoleQuattro, QSize(97, 73), 16, 18, 29},
-};
-
-}  // namespace volterna
-
 void TForm1::disponiControlli()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -276,7 +189,7 @@ void TForm1::disponiControlli()
     volterna::impostaSchedePagine(PageControl1);
     PageControl1->setGeometry(8, 32, 521, 321);
     const QColor fondoValori = volterna::coloreInternoSchede(PageControl1);
-    for (const volterna::PaginaColori& pagina : volterna::kPagineColori)
+    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
         creaPaginaColori(pagina, fondoValori);
     creaPagina3();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -319,14 +232,11 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fon
     if (!d.legendaPrima)
         creaLegenda();
 
-    for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n) {
-        const volterna::GruppoColori& gruppo = volterna::GruppiColori[n];
-        if (gruppo.pagina != d.numero)
-            continue;
+    for (const volterna::GruppoColori& gruppo : d.calcolo->gruppi) {
         const volterna::ScatolaGruppo& s = d.scatole[std::size_t(gruppo.striscia - 1)];
         QGroupBox* box = scatola(scheda, s.nome, gruppo.titolo, QRect(s.posto, d.latoScatola));
         this->*s.scatola = box;
-        creaCelle(n, box, d);
+        creaCelle(std::size_t(&gruppo - volterna::GruppiColori.data()), box, d);
     }
 }
 
@@ -342,10 +252,10 @@ void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::Pagina
         c->setFont(segno);
         c->setAutoFillBackground(true);
         QPalette tavolozza = c->palette();
-        tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
+        tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(volterna::fondoCella(*d.calcolo, colore))));
         tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
         c->setPalette(tavolozza);
-        const volterna::CellaParticolare* particolare = volterna::cellaParticolare(gruppo.numero, i);
+        const CellaParticolare* particolare = cellaParticolare(gruppo.numero, i);
         c->setAlignment((particolare ? particolare->segno : Qt::AlignHCenter) | Qt::AlignTop);
         if (particolare && particolare->suggerimento)
             c->setToolTip(QString::fromUtf8(particolare->suggerimento));

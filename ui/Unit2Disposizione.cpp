@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Accessibilita.h"
 #include "Aspetto.h"
 #include "Forma.h"
 
@@ -19,6 +20,7 @@ Forma* bordo(QWidget* genitore, const char* nome, QRect posto)
     auto* f = new Forma(Forma::Tipo::Rettangolo, colori::fucsia, genitore);
     f->setObjectName(QString::fromLatin1(nome));
     f->setGeometry(posto);
+    volterna::segnaDecorazione(f);
     return f;
 }
 
@@ -54,6 +56,8 @@ void TForm2::disponiControlli()
     Label2->setAutoFillBackground(true);
     colora(Label2, QPalette::Window, colori::navy);
     colora(Label2, QPalette::WindowText, colori::argento);
+    // An empty navy strip under the credits: nothing to read.
+    volterna::segnaDecorazione(Label2);
 
     // The fuchsia frame; whatever reaches past the box is clipped.
     Shape1 = bordo(this, "Shape1", QRect(0, 0, 337, 9));

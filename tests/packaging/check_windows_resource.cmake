@@ -1,9 +1,12 @@
 # Compiles the configured volterna.rc with the MinGW resource compiler, as a
 # Windows build would, then decompiles the binary resource and checks the
-# version information and the icon it holds.
+# version information, the icon and the application manifest it holds. Given
+# the built program (-DEXE, the Windows build), it checks the resources
+# decompiled from volterna.exe itself as well.
 #
 # -DWINDRES=<x86_64-w64-mingw32-windres> -DCPP=<cpp> -DRC=<volterna.rc>
 # -DVERSION=<project version, four parts> -DWORK=<scratch directory>
+# [-DEXE=<volterna.exe>]
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,9 +30,14 @@ endfunction()
 # The object file a MinGW link takes, and a .res as MSVC's rc writes it.
 windres(-i "${RC}" -O coff -o "${WORK}/volterna_rc.o")
 windres(-i "${RC}" -O res -o "${WORK}/volterna.res")
-# Back to text, from the binary resource.
+# Back to text, from the binary resource, and from the program's own
+# resource section.
 windres(-J res -i "${WORK}/volterna.res" -O rc -o "${WORK}/decompiled.rc")
-file(READ "${WORK}/decompiled.rc" text)
+set(sources "${WORK}/decompiled.rc")
+if(EXE)
+  windres(-J coff -i "${EXE}" -O rc -o "${WORK}/volterna.exe.rc")
+  list(APPEND sources "${WORK}/volterna.exe.rc")
+endif()
 
 string(REPLACE "." ", " version_commas "${VERSION}")
 string(REPLACE "." ";" version_parts "${VERSION}")
@@ -62,14 +70,90 @@ set(rows
   "one 32x32 16-colour icon" "Has 1 elements[^\n]*\n[^\n]*\n *${q}\\\\040\\\\040\\\\020\\\\000${q}, 1, 4,"
 )
 
-set(failures "")
-while(rows)
-  list(POP_FRONT rows label pattern)
-  if(NOT text MATCHES "${pattern}")
-    string(APPEND failures "  ${label}: no match for ${pattern}\n")
+# The manifest's XML as windres writes it: from a .res file as quoted text
+# ("" for a quote, \n for a new line); from a program as wide-string chunks
+# of the resource's bytes ("\x3f3c" holds "<?", low byte first; an odd last
+# byte has two digits).
+function(manifesto decompilato risultato)
+  set(${risultato} "" PARENT_SCOPE)
+  string(REGEX MATCH "\n1 24 /\\* RT_MANIFEST \\*/[^\n]*\nBEGIN\n" testa "${decompilato}")
+  if(testa STREQUAL "")
+    return()
   endif()
-endwhile()
+  string(FIND "${decompilato}" "${testa}" inizio)
+  string(LENGTH "${testa}" lunghezza)
+  math(EXPR inizio "${inizio} + ${lunghezza}")
+  string(SUBSTRING "${decompilato}" ${inizio} -1 blocco)
+  string(FIND "${blocco}" "\nEND" fine)
+  string(SUBSTRING "${blocco}" 0 ${fine} blocco)
+  if(blocco MATCHES "^ *L\"")
+    string(REGEX MATCHALL "\\\\x[0-9a-f]+" unita "${blocco}")
+    set(codici "")
+    foreach(u IN LISTS unita)
+      string(SUBSTRING "${u}" 2 -1 cifre)
+      string(LENGTH "${cifre}" n)
+      if(n EQUAL 4)
+        string(SUBSTRING "${cifre}" 2 2 basso)
+        string(SUBSTRING "${cifre}" 0 2 alto)
+        math(EXPR basso "0x${basso}")
+        math(EXPR alto "0x${alto}")
+        list(APPEND codici ${basso} ${alto})
+      else()
+        math(EXPR unico "0x${cifre}")
+        list(APPEND codici ${unico})
+      endif()
+    endforeach()
+    string(ASCII ${codici} testo)
+  else()
+    string(REGEX REPLACE "\"\n *\"" "" testo "${blocco}")
+    string(REGEX REPLACE "^ *\"" "" testo "${testo}")
+    string(REGEX REPLACE "\"$" "" testo "${testo}")
+    string(REPLACE "\"\"" "\"" testo "${testo}")
+    string(REPLACE "\\n" "\n" testo "${testo}")
+  endif()
+  set(${risultato} "${testo}" PARENT_SCOPE)
+endfunction()
+
+# The manifest: one row per fact, as above, on its XML text.
+set(manifest_rows
+  "the program's identity"       "<assemblyIdentity type=${q}win32${q} name=${q}it.volterna.Volterna${q} version=${q}${VERSION}${q} processorArchitecture=${q}amd64${q}/>"
+  "runs as the user who starts it" "<requestedExecutionLevel level=${q}asInvoker${q} uiAccess=${q}false${q}/>"
+  "Windows 10 and 11"            "<supportedOS Id=${q}{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}${q}/>"
+  "per-monitor DPI (old form)"   "<dpiAware xmlns=${q}http://schemas.microsoft.com/SMI/2005/WindowsSettings${q}>true/pm</dpiAware>"
+  "per-monitor V2 DPI, per-monitor fallback"
+                                 "<dpiAwareness xmlns=${q}http://schemas.microsoft.com/SMI/2016/WindowsSettings${q}>PerMonitorV2, PerMonitor</dpiAwareness>"
+  "common controls 6"            "name=${q}Microsoft.Windows.Common-Controls${q} version=${q}6.0.0.0${q}[ \n]+processorArchitecture=${q}\\*${q} publicKeyToken=${q}6595b64144ccf1df${q}"
+)
+
+set(failures "")
+foreach(source IN LISTS sources)
+  file(READ "${source}" text)
+  get_filename_component(where "${source}" NAME)
+  set(table ${rows})
+  while(table)
+    list(POP_FRONT table label pattern)
+    if(NOT text MATCHES "${pattern}")
+      string(APPEND failures "  ${where}: ${label}: no match for ${pattern}\n")
+    endif()
+  endwhile()
+  manifesto("${text}" xml)
+  if(xml STREQUAL "")
+    string(APPEND failures "  ${where}: no application manifest (resource 1 of type 24)\n")
+  else()
+    set(table ${manifest_rows})
+    while(table)
+      list(POP_FRONT table label pattern)
+      if(NOT xml MATCHES "${pattern}")
+        string(APPEND failures "  ${where}: manifest: ${label}: no match for ${pattern}\n")
+      endif()
+    endwhile()
+  endif()
+endforeach()
 if(failures)
-  message(FATAL_ERROR "volterna.rc:\n${failures}\nDecompiled resource:\n${text}")
+  message(FATAL_ERROR "volterna.rc:\n${failures}\nDecompiled resource:\n${text}\nManifest:\n${xml}")
 endif()
-message(STATUS "volterna.rc compiles and carries version ${VERSION}")
+if(EXE)
+  message(STATUS "volterna.rc compiles and carries version ${VERSION} and the manifest, as volterna.exe does")
+else()
+  message(STATUS "volterna.rc compiles and carries version ${VERSION} and the manifest")
+endif()

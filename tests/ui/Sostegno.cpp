@@ -40,6 +40,14 @@ void mostraPagina(TForm1& f, int indice)
                       linguette->mapTo(finestra, linguette->tabRect(indice).center()));
 }
 
+void mostraPaginaDi(TForm1& f, QWidget* controllo)
+{
+    for (QWidget* w = controllo; w; w = w->parentWidget())
+        if (const int indice = f.PageControl1->indexOf(w); indice >= 0)
+            return mostraPagina(f, indice);
+    QFAIL("the control is on no page");
+}
+
 CampiOhm apriPaginaOhm(TForm1& f)
 {
     mostraPagina(f, 2);

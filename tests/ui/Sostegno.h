@@ -60,6 +60,8 @@ void clic(QWidget* w);
 
 // Brings a page of the main window to the front by clicking its tab.
 void mostraPagina(TForm1& f, int indice);
+// Clicks the tab of the page that holds `controllo`.
+void mostraPaginaDi(TForm1& f, QWidget* controllo);
 
 // The three fields of the Ohm's law page.
 struct CampiOhm {

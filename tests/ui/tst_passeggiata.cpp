@@ -4,9 +4,12 @@
 // what must always hold:
 //
 //  - each band group shows exactly one mark;
+//  - the keyboard focus is never on a control that is not shown (a page
+//    behind another);
 //  - a focused colour cell is a marked one, and so is the cell any page or
 //    the window would give the focus back to;
-//  - no field gains a character the key filter refuses, unless the step
+//  - no field gains a character the key filter refuses, nor a control
+//    character (a Backspace the screen reader writes as text), unless the step
 //    pasted, undid or redid, or an Ohm's law button wrote a result;
 //  - nothing behind an open box changes while it stays open (but for the
 //    selection Qt clears, a moment late, in a field that had no focus when
@@ -61,8 +64,8 @@ constexpr Qt::Key kTasti[] = {
 constexpr Qt::KeyboardModifier kModificatori[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                                   Qt::MetaModifier, Qt::KeypadModifier};
 
-// What the screen reader may write into a field.
-const QString kAlfabeto = QStringLiteral("0123456789.,-+eE a€");
+// What the screen reader may write into a field: control characters too.
+const QString kAlfabeto = QStringLiteral("0123456789.,-+eE a€\b\t\x7f");
 
 // One keystroke as a keyboard gives it: the modifiers go down, the key goes
 // down and up, the modifiers go up, each event carrying the modifiers held
@@ -109,12 +112,14 @@ void celleInOrdine(TForm1& f, QStringList& difetti)
                            segni[g] == -1 ? QStringLiteral("nessun segno") : QStringLiteral("più segni"));
 }
 
-// The characters of `testo` that the key filter never lets through.
+// The characters of `testo` that no key types into a field: those the key
+// filter refuses, and control characters (Backspace passes the filter as an
+// edit, never as a character).
 int rifiutati(const QString& testo, char32_t separatore)
 {
     int n = 0;
     for (char32_t c : testo.toUcs4())
-        n += volterna::filtraCarattere(c, separatore) == 0;
+        n += volterna::filtraCarattere(c, separatore) == 0 || QChar::category(c) == QChar::Other_Control;
     return n;
 }
 
@@ -224,6 +229,8 @@ private:
         celleInOrdine(f_, difetti);
         if (auto* cella = qobject_cast<volterna::CellaColore*>(QApplication::focusWidget()); cella && !cella->selezionata())
             difetti << QStringLiteral("il fuoco è su %1, senza segno").arg(cella->objectName());
+        if (QWidget* fuoco = QApplication::focusWidget(); fuoco && !fuoco->isVisible())
+            difetti << QStringLiteral("il fuoco è su %1, che non si vede").arg(nome(fuoco));
         // Where a page or the window would give the focus back.
         for (QWidget* dove : {static_cast<QWidget*>(&f_), f_.TabSheet1, f_.TabSheet2}) {
             QWidget* ritorno = dove->focusWidget();
@@ -332,6 +339,11 @@ private:
             const QList<QAbstractButton*> pulsanti = modale->findChildren<QAbstractButton*>();
             if (!pulsanti.isEmpty())
                 scelto = pulsanti[tra(int(pulsanti.size()))];
+        } else if (tra(3) == 0) {
+            // One of the three fields: among some hundred controls they
+            // would rarely be written into.
+            QLineEdit* const campi[] = {f_.volttext, f_.amperetext, f_.ohmtext};
+            scelto = campi[tra(3)];
         } else {
             do
                 scelto = controlli[tra(int(controlli.size()))];
@@ -366,6 +378,14 @@ private:
             return;
         }
         QAccessibleActionInterface* azioni = i->actionInterface();
+        // Now and then the focus, offered or not (a control on a page
+        // behind another offers none).
+        if (azioni && tra(6) == 0) {
+            passi_ << QStringLiteral("lettore: fuoco su %1 (%2)")
+                          .arg(nome(scelto), scelto->isVisible() ? QStringLiteral("si vede") : QStringLiteral("nascosto"));
+            azioni->doAction(QAccessibleActionInterface::setFocusAction());
+            return;
+        }
         if (!azioni || azioni->actionNames().isEmpty()) {
             passi_ << QStringLiteral("lettore: %1 non ha azioni").arg(nome(scelto));
             return;
