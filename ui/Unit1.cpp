@@ -21,6 +21,7 @@
 #include "PagineColori.h"
 #include "Posizione.h"
 #include "SeparatoriRegionali.h"
+#include "StatoNormale.h"
 #include "Unit2.h"
 
 using volterna::CellaColore;
@@ -45,6 +46,10 @@ TForm1::TForm1(QWidget* genitore)
     disponiControlli();
     collegaEventi();
     separatori_ = volterna::separatoriDiSistema();
+    // Fixed size: no maximising, no full screen, and whole on the screen
+    // whatever the screens do.
+    volterna::restaNormale(this);
+    volterna::tieniSulloSchermo(this);
 }
 
 TForm1::~TForm1()

@@ -121,6 +121,8 @@ private slots:
         QTest::newRow("50-digit negative exponent")
             << QByteArray("1e-" + QByteArray(50, '9')) << true << 0.0f;
         QTest::newRow("zero, 50-digit exponent") << QByteArray("0e" + QByteArray(50, '9')) << true << 0.0f;
+        QTest::newRow("just below halfway under 2: 2 after narrowing")
+            << QByteArray("1,999999999999999999945789891375724") << true << 2.0f;
         QTest::newRow("long fraction")
             << QByteArray("0," + QByteArray(100000, '0') + "1") << true << 0.0f;
 
@@ -167,7 +169,7 @@ private slots:
     // The field's extended-precision value: the text rounded once to the
     // nearest long double, halves to even. The expected values are literals
     // the compiler rounds; a reading through double precision (MinGW's
-    // std::from_chars) misses every row but the last.
+    // std::from_chars) misses most of them.
     void letturaEstesa_data()
     {
         using Lim = std::numeric_limits<long double>;
@@ -193,6 +195,15 @@ private slots:
         QTest::newRow("below the overflow threshold: the largest")
             << QByteArray("1,1897314953572317650e4932") << esadecimale(Lim::max());
         QTest::newRow("above the overflow threshold") << QByteArray("1,1897314953572317651e4932") << QByteArray();
+        // Just below the point halfway between a power of two and the long
+        // double under it, which has all 64 mantissa bits set: MinGW-w64's
+        // strtold (gdtoa) gets these wrong, by 2^-63 or by a factor of 2^-63.
+        QTest::newRow("just below halfway under 2")
+            << QByteArray("1,999999999999999999945789891375724") << esadecimale(2.0L - 0x1p-63L);
+        QTest::newRow("just below halfway under 1024")
+            << QByteArray("1023,999999999999999972244424384371") << esadecimale(1024.0L - 0x1p-54L);
+        QTest::newRow("just below halfway under 2^-14")
+            << QByteArray("6103515624999999999834563877489394465025718261e-50") << esadecimale(0x1p-14L - 0x1p-78L);
     }
 
     void letturaEstesa()

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegion>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -88,6 +90,8 @@ private slots:
     void f1ApreLeInformazioni();
     void copiaValore_data();
     void copiaValore();
+    void tastiVeri_data();
+    void tastiVeri();
 };
 
 void ProveTastiera::initTestCase()
@@ -440,6 +444,53 @@ void ProveTastiera::copiaValore()
         QCOMPARE(voci, QStringList{QStringLiteral("Copia valore")});
     }
     QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+}
+
+void ProveTastiera::tastiVeri_data()
+{
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QString>("campo");
+
+    // Keys as xdotool names them; each row ends with a key that types, so
+    // that the field's last text comes after every key. With Ctrl the
+    // keyboard layout makes control characters of most digits (Ctrl+2 NUL,
+    // Ctrl+3 Escape, …, Ctrl+8 Delete): the digit comes from the key.
+    QTest::newRow("ctrl e le cifre") << "ctrl+0 ctrl+1 ctrl+2 ctrl+3 ctrl+4 ctrl+5 ctrl+6 ctrl+7 ctrl+8 ctrl+9"
+                                     << "0123456789";
+    QTest::newRow("ctrl e le cifre del tastierino")
+        << "Num_Lock ctrl+KP_0 ctrl+KP_1 ctrl+KP_2 ctrl+KP_3 ctrl+KP_4 ctrl+KP_5 ctrl+KP_6 ctrl+KP_7 ctrl+KP_8 "
+           "ctrl+KP_9 ctrl+KP_Decimal Num_Lock 5"
+        << "0123456789,5";
+    QTest::newRow("ctrl, alt, maiuscole e cifre insieme")
+        << "2 ctrl+period ctrl+5 alt+7 ctrl+e ctrl+minus shift+3 ctrl+space 9" << "2,579";
+}
+
+void ProveTastiera::tastiVeri()
+{
+    // Key presses from the X server, turned into text by its keyboard
+    // layout, as a real keyboard's are (Qt Test's own key events carry the
+    // digit as their text whatever the modifiers).
+    QFETCH(QString, tasti);
+    QFETCH(QString, campo);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("real key presses are sent to an X server");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) presses the keys");
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::clic(campi.volt);
+    QTRY_VERIFY(campi.volt->hasFocus());
+    campi.volt->clear();
+    QProcess premi;
+    premi.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+                             tasti.split(QLatin1Char(' ')));
+    QVERIFY(premi.waitForFinished(10000));
+    QCOMPARE(premi.exitCode(), 0);
+    QTRY_COMPARE(campi.volt->text(), campo);
+    QCOMPARE(QApplication::focusWidget(), campi.volt);
 }
 
 int main(int argc, char** argv)
