@@ -26,10 +26,7 @@ void preparaAspetto()
         // Fusion builds anew on every call: kept once.
         tavolozzaDelloStile = stile->standardPalette();
     }
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    scegliCaratteri();
     // The windows' font is the application's too: a widget that lays out
     // text before it takes its parent's font (a line edit, while it is
     // constructed) then needs no other font loaded.
@@ -58,18 +55,6 @@ QImage leggiImmagine(const QString& percorso, const char* formato)
     QImageReader lettore(percorso, formato);
     lettore.setAutoDetectImageFormat(false);
     return lettore.read();
-}
-
-QFont carattere(const QString& famiglia, int altezzaPixel)
-{
-    QFont f(famiglia);
-    f.setPixelSize(altezzaPixel);
-    return f;
-}
-
-QFont caratterePredefinito(int altezzaPixel)
-{
-    return carattere(QStringLiteral("MS Sans Serif"), altezzaPixel);
 }
 
 }  // namespace volterna

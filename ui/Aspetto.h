@@ -1,21 +1,23 @@
 // The look shared by every window: a fixed widget style, the desktop's
 // colours for the system's roles, the named colours the windows are painted
-// with and the font families the Windows-era names stand for.
+// with; the fonts are in Caratteri.h.
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QString>
+
+#include "Caratteri.h"
 
 namespace volterna {
 
 // Fixes the style (Fusion), so that the desktop's style does not change the
 // shapes, keeps the desktop's palette for the system's colours (window
-// ground and text, fields, selection, tooltips), and maps "MS Sans Serif" and
-// "Times New Roman" to fonts that a Debian machine has. Call once, after the
-// application object exists and before any window is created.
+// ground and text, fields, selection, tooltips), chooses the faces that stand
+// for "MS Sans Serif" and "Times New Roman" (Caratteri.h) and makes the
+// first the application's font. Call once, after the application object
+// exists and before any window is created.
 void preparaAspetto();
 
 // The palette of the program's own look, the one it has where the desktop
@@ -50,11 +52,5 @@ inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
 // `formato` ("png", "bmp"). Image format plugins are not asked whether they
 // read it too, so none of them (nor the libraries they need) is loaded.
 QImage leggiImmagine(const QString& percorso, const char* formato);
-
-// A font of the given family with the given character height in pixels.
-QFont carattere(const QString& famiglia, int altezzaPixel);
-
-// "MS Sans Serif" at the given character height.
-QFont caratterePredefinito(int altezzaPixel);
 
 }  // namespace volterna

@@ -51,7 +51,7 @@ void TForm2::disponiControlli()
     Label2->setTextFormat(Qt::PlainText);
     Label2->setGeometry(0, 78, 338, 25);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(volterna::carattere(QStringLiteral("Times New Roman"), 19));
+    Label2->setFont(volterna::carattereConGrazie(19));
     Label2->setAutoFillBackground(true);
     colora(Label2, {{QPalette::Window, colori::navy}, {QPalette::WindowText, colori::argento}});
     // An empty navy strip under the credits: nothing to read.
