@@ -45,6 +45,7 @@
 #include "Applicazione.h"
 #include "Avvio.h"
 #include "EtichettaCliccabile.h"
+#include "PagineColori.h"
 
 namespace {
 
@@ -119,15 +120,15 @@ void clicWidget(QWidget* w)
 Serie celle(TForm1& f, Via via, int quanti, Segni& corrente)
 {
     Serie s;
-    for (int pagina = 1; pagina <= 2; ++pagina) {
-        f.PageControl1->setCurrentIndex(pagina - 1);
+    for (std::size_t p = 0; p < volterna::PagineColori.size(); ++p) {
+        const volterna::PaginaColori& pagina = volterna::PagineColori[p];
+        f.PageControl1->setCurrentWidget(f.*pagina.scheda);
         QCoreApplication::processEvents();
         std::vector<std::size_t> gruppi;
-        for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
-            if (volterna::GruppiColori[n].pagina == pagina)
-                gruppi.push_back(n);
-        QLabel* valore = pagina == 1 ? f.lblvalore1 : f.lblvalore2;
-        const int qui = pagina == 1 ? quanti / 2 : quanti - quanti / 2;
+        for (const volterna::GruppoColori& g : pagina.calcolo->gruppi)
+            gruppi.push_back(std::size_t(&g - volterna::GruppiColori.data()));
+        QLabel* valore = f.*pagina.valore;
+        const int qui = p == 0 ? quanti / 2 : quanti - quanti / 2;
         for (int k = 0; k < qui; ++k) {
             const std::size_t n = gruppi[std::size_t(k) % gruppi.size()];
             const volterna::GruppoColori& g = volterna::GruppiColori[n];

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Calcolatori.h"
+#include "PagineCalcolo.h"
 #include "LeggeOhm.h"
 #include "TestoDecimale.h"
 
@@ -61,11 +62,10 @@ void riga(const char* nome, std::size_t chiamate, const Risultato& r)
 }
 
 // One combination per call: the bands of the page, then its value and text.
-std::size_t calcolatore(volterna::Calcolatori& c, int pagina, int combinazione)
+std::size_t calcolatore(volterna::Calcolatori& c, const volterna::PaginaCalcolo& pagina, int combinazione)
 {
-    const int strisce = pagina == 1 ? 3 : 4;
-    for (int s = strisce; s >= 1; --s) {
-        c.impostaStriscia(*volterna::gruppo(pagina * 10 + s), combinazione % 10);
+    for (auto g = pagina.gruppi.rbegin(); g != pagina.gruppi.rend(); ++g) {
+        c.impostaStriscia(*g, combinazione % 10);
         combinazione /= 10;
     }
     return volterna::testoEtichettaValore(c.calcolaPagina(pagina), kItaliano).size();
@@ -101,21 +101,21 @@ int main(int argc, char** argv)
 
     const auto tre = misura(1000, secondi, [&] {
         for (int k = 0; k < 1000; ++k)
-            pozzo = pozzo + calcolatore(c, 1, k);
+            pozzo = pozzo + calcolatore(c, volterna::PaginaTreStrisce, k);
     });
     riga("3 bands: one combination + text", 1000, tre);
 
     const auto quattro = misura(10000, secondi, [&] {
         for (int k = 0; k < 10000; ++k)
-            pozzo = pozzo + calcolatore(c, 2, k);
+            pozzo = pozzo + calcolatore(c, volterna::PaginaQuattroStrisce, k);
     });
     riga("4 bands: one combination + text", 10000, quattro);
 
     const auto entrambi = misura(11000, secondi, [&] {
         for (int k = 0; k < 1000; ++k)
-            pozzo = pozzo + calcolatore(c, 1, k);
+            pozzo = pozzo + calcolatore(c, volterna::PaginaTreStrisce, k);
         for (int k = 0; k < 10000; ++k)
-            pozzo = pozzo + calcolatore(c, 2, k);
+            pozzo = pozzo + calcolatore(c, volterna::PaginaQuattroStrisce, k);
     });
     riga("both calculators: all 11000 combinations", 11000, entrambi);
 

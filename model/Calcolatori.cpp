@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "PagineCalcolo.h"
+
 namespace volterna {
 namespace {
 
@@ -66,14 +68,14 @@ void Calcolatori::impostaStriscia(const GruppoColori& g, int indice)
     striscia(g) = valoreStriscia(g, indice);
 }
 
-Resistenza Calcolatori::calcolaPagina(int pagina)
+Resistenza Calcolatori::calcolaPagina(const PaginaCalcolo& pagina)
 {
-    return pagina == 1 ? CalcolaValore1() : CalcolaValore2();
+    return (this->*pagina.calcola)();
 }
 
-const Resistenza& Calcolatori::valore(int pagina) const
+const Resistenza& Calcolatori::valore(const PaginaCalcolo& pagina) const
 {
-    return pagina == 1 ? valore1 : valore2;
+    return this->*pagina.valore;
 }
 
 float& Calcolatori::striscia(const GruppoColori& g)

@@ -9,6 +9,8 @@
 
 namespace volterna {
 
+struct PaginaCalcolo;
+
 // A resistance scaled to its unit, as a page shows it: 4.7 and "Kohm".
 struct Resistenza {
     float valore = 0;
@@ -40,9 +42,9 @@ public:
     // Stores the value of colour `indice` into the band of group `g`.
     void impostaStriscia(const GruppoColori& g, int indice);
 
-    // The compute routine of a page (1 or 2), and the last value it gave.
-    Resistenza calcolaPagina(int pagina);
-    const Resistenza& valore(int pagina) const;
+    // The compute routine of a page (PagineCalcolo.h), and the last value it gave.
+    Resistenza calcolaPagina(const PaginaCalcolo& pagina);
+    const Resistenza& valore(const PaginaCalcolo& pagina) const;
 
     // The band variable of group `g`.
     float& striscia(const GruppoColori& g);

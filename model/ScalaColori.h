@@ -20,9 +20,6 @@ struct Colore {
     Rgb coloreSegno;              // colour of the "*" mark
     float cifra;                  // value in a digit band
     float moltiplicatore;         // value in a multiplier band: 10^indice
-
-    // Ground on page 1 (3 bands) or page 2 (4 bands).
-    constexpr Rgb fondo(int pagina) const { return pagina == 1 ? fondoTreStrisce : fondoQuattroStrisce; }
 };
 
 inline constexpr Rgb kBianco = 0xFFFFFF;
@@ -41,24 +38,25 @@ inline constexpr std::array<Colore, 10> ScalaColori{{
     {9, "bianco", "Colore bianco (vale 9)", 0xFFFFFF, 0xFFFFFF, kNero, 9, 1000000000},
 }};
 
-// The colour groups of the two calculators: group number = page digit
-// followed by band digit, as in the cell names (c<page><band><colour>).
+// The colour groups of the two calculators, page by page in band order. The
+// group number is the page digit followed by the band digit, as in the cell
+// names (c<page><band><colour>); which page a group is on is told by the
+// page descriptions (PagineCodice.h).
 struct GruppoColori {
     int numero;                // 11, 12, 13, 21, 22, 23, 24
-    int pagina;                // 1 = three bands, 2 = four bands
     int striscia;              // band number within the page, 1-based
     bool moltiplicatore;       // multiplier band (else a digit band)
     std::string_view titolo;   // group box caption
 };
 
 inline constexpr std::array<GruppoColori, 7> GruppiColori{{
-    {11, 1, 1, false, "1a Striscia"},
-    {12, 1, 2, false, "2a Striscia"},
-    {13, 1, 3, true, "3a Striscia"},
-    {21, 2, 1, false, "1a Striscia"},
-    {22, 2, 2, false, "2a Striscia"},
-    {23, 2, 3, false, "3a Striscia"},
-    {24, 2, 4, true, "4a Striscia"},
+    {11, 1, false, "1a Striscia"},
+    {12, 2, false, "2a Striscia"},
+    {13, 3, true, "3a Striscia"},
+    {21, 1, false, "1a Striscia"},
+    {22, 2, false, "2a Striscia"},
+    {23, 3, false, "3a Striscia"},
+    {24, 4, true, "4a Striscia"},
 }};
 
 // The group with this number; nullptr for a number that is not a group.

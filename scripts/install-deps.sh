@@ -4,10 +4,11 @@
 #   install-deps.sh          what building and running need (packages-run.txt)
 #   install-deps.sh --test   that, and what the tests add (packages-test.txt),
 #                            with the regional settings the tests run under
-#                            (Italian, US English, Swiss German, French)
+#                            (locales-test.txt)
 #   install-deps.sh --windows
-#                            that, and the Windows cross-build with Wine to run
-#                            its tests (packages-windows.txt)
+#                            that, and the Windows cross-build with Wine and
+#                            what its tests use (packages-windows.txt), with
+#                            the same regional settings
 #
 # As root it installs with apt-get, otherwise through sudo when there is one;
 # with neither it names what to install and stops, and goes on quietly when
@@ -18,10 +19,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 lists="$here/packages-run.txt"
 locales=""
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--windows" ]; then
-    lists="$lists $here/packages-test.txt"
-    locales="it_IT en_US de_CH fr_FR"
+    locales=$(grep -v '^#' "$here/locales-test.txt")
 fi
-if [ "${1:-}" = "--windows" ]; then
+# The Windows build runs none of the Linux desktops' tools: its list names
+# what its tests under Wine use.
+if [ "${1:-}" = "--test" ]; then
+    lists="$lists $here/packages-test.txt"
+elif [ "${1:-}" = "--windows" ]; then
     lists="$lists $here/packages-windows.txt"
 fi
 
@@ -51,12 +55,14 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 fi
 
+# Each a UTF-8 locale such as it_IT.UTF-8, which locale -a lists as it_IT.utf8.
 for loc in $locales; do
-    if ! locale -a 2>/dev/null | grep -qix "$loc\.utf-\?8"; then
+    lang=${loc%%.*}
+    if ! locale -a 2>/dev/null | grep -qix "$lang\.utf-\?8"; then
         if [ "$sudo" = none ]; then
-            echo "The tests need the $loc.UTF-8 locale; generate it as root: localedef -i $loc -f UTF-8 $loc.UTF-8" >&2
+            echo "The tests need the $loc locale; generate it as root: localedef -i $lang -f UTF-8 $loc" >&2
             exit 1
         fi
-        $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+        $sudo localedef -i "$lang" -f UTF-8 "$loc"
     fi
 done

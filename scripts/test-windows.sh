@@ -10,15 +10,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 inizio=$(date +%s)
 "$root/scripts/install-deps.sh" --windows
 
-# windows-qt.sh shows its progress and ends with the prefix.
-risposta=$(mktemp)
-trap 'rm -f "$risposta"' EXIT
-{ sh "$root/scripts/windows-qt.sh" || echo "windows-qt.sh failed"; } | tee "$risposta"
-qt=$(tail -n 1 "$risposta")
-if [ ! -d "$qt" ]; then
-    echo "test-windows.sh: no Qt for Windows ($qt)" >&2
-    exit 1
-fi
+# Qt for Windows, built or unpacked into the cache with its progress shown.
+sh "$root/scripts/windows-qt.sh"
+qt=$(sh "$root/scripts/windows-qt.sh" --print-prefix)
 
 cd "$root"
 cmake --preset windows -DVOLTERNA_QT_WINDOWS="$qt"

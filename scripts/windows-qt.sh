@@ -41,7 +41,9 @@ seed_dir=${VOLTERNA_QT_SEED_DIR:-$root/../shared/qt-windows}
 # The configure line, with <prefix> and <toolchain> standing for the paths
 # filled in at build time. What each choice is for:
 #   -qt-host-path, QT_HOST_PATH_CMAKE_DIR  the host's Qt tools; Debian keeps
-#       their CMake files in the multiarch folder
+#       their CMake files in the multiarch folder. Qt records both, and the
+#       program's Windows build takes them from there: this is the one place
+#       they are written.
 #   -qt-freetype                without it Qt builds no offscreen plugin,
 #       which the tests run on
 #   -no-feature-tabletevent     the +dfsg source lacks the Wintab headers

@@ -118,6 +118,23 @@ private:
     void prepara() const { static_cast<PaginaDifferita*>(widget())->prepara(); }
 };
 
+// A plain widget made a top-level window (the main window), which Qt would
+// describe as a client area ("filler"): a frame, named by its title.
+class FinestraAccessibile : public WidgetAccessibile {
+public:
+    explicit FinestraAccessibile(QWidget* finestra) : WidgetAccessibile(finestra, QAccessible::Window) {}
+
+    QString text(QAccessible::Text tipo) const override { return QAccessibleWidget::text(tipo); }
+};
+
+bool finestraSemplice(const QObject* oggetto)
+{
+    return oggetto->isWidgetType() && static_cast<const QWidget*>(oggetto)->isWindow() &&
+           oggetto->metaObject()->superClass() == &QWidget::staticMetaObject;
+}
+
+const char* const kDecorazione = "volternaDecorazione";
+
 // The description of one of this program's own widgets, or none. A colour
 // cell is a label too: it is found as a cell first.
 WidgetAccessibile* descrizionePropria(QObject* oggetto)
@@ -130,6 +147,8 @@ WidgetAccessibile* descrizionePropria(QObject* oggetto)
         return new FormaAccessibile(forma);
     if (auto* pagina = qobject_cast<PaginaDifferita*>(oggetto))
         return new PaginaAccessibile(pagina);
+    if (finestraSemplice(oggetto))
+        return new FinestraAccessibile(static_cast<QWidget*>(oggetto));
     return nullptr;
 }
 
@@ -162,6 +181,16 @@ QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 }
 
 }  // namespace
+
+void segnaDecorazione(QWidget* parte)
+{
+    parte->setProperty(kDecorazione, true);
+}
+
+bool decorazione(const QObject* oggetto)
+{
+    return oggetto && oggetto->property(kDecorazione).toBool();
+}
 
 void installaAccessibilita()
 {

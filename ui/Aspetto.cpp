@@ -4,15 +4,16 @@
 #include <QImageReader>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QWidget>
 
-#include "Contrasto.h"
+#include <optional>
 
 namespace volterna {
 
 namespace {
 
-bool coloriDesktop = false;
+// Built once the style is known (a QPalette is no static: it needs the
+// application object).
+std::optional<QPalette> tavolozzaDelloStile;
 
 }  // namespace
 
@@ -21,48 +22,32 @@ void preparaAspetto()
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(stile);
         // The palette stays the desktop's. Where the desktop gives none of
-        // its own, Qt's built-in one is the style's standard palette.
-        coloriDesktop = QApplication::palette() != stile->standardPalette();
+        // its own, Qt's built-in one is the style's standard palette, which
+        // Fusion builds anew on every call: kept once.
+        tavolozzaDelloStile = stile->standardPalette();
     }
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    scegliCaratteri();
     // The windows' font is the application's too: a widget that lays out
     // text before it takes its parent's font (a line edit, while it is
     // constructed) then needs no other font loaded.
     QApplication::setFont(caratterePredefinito(11));
 }
 
+const QPalette& tavolozzaPropria()
+{
+    if (!tavolozzaDelloStile)
+        tavolozzaDelloStile = QApplication::style()->standardPalette();
+    return *tavolozzaDelloStile;
+}
+
 bool coloriDelDesktop()
 {
-    return coloriDesktop;
+    return QApplication::palette() != tavolozzaPropria();
 }
 
-QColor ombraPulsanti()
+QColor ombraPulsanti(const QPalette& tavolozza, QPalette::ColorGroup gruppo)
 {
-    return coloriDesktop ? QApplication::palette().color(QPalette::Active, QPalette::Dark) : colori::ombraPulsante;
-}
-
-void colora(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore)
-{
-    QPalette p = widget->palette();
-    p.setColor(ruolo, colore);
-    widget->setPalette(p);
-}
-
-void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo,
-                 const QColor& fondoProprio)
-{
-    if (coloriDesktop && !leggibile(colore, fondo)
-        && rapportoContrasto(colore, fondo) < rapportoContrasto(colore, fondoProprio))
-        return;
-    colora(widget, ruolo, colore);
-}
-
-QColor coloreProprio(QPalette::ColorRole ruolo)
-{
-    return QApplication::style()->standardPalette().color(QPalette::Active, ruolo);
+    return tavolozza == tavolozzaPropria() ? colori::ombraPulsante : tavolozza.color(gruppo, QPalette::Dark);
 }
 
 QImage leggiImmagine(const QString& percorso, const char* formato)
@@ -70,18 +55,6 @@ QImage leggiImmagine(const QString& percorso, const char* formato)
     QImageReader lettore(percorso, formato);
     lettore.setAutoDetectImageFormat(false);
     return lettore.read();
-}
-
-QFont carattere(const QString& famiglia, int altezzaPixel)
-{
-    QFont f(famiglia);
-    f.setPixelSize(altezzaPixel);
-    return f;
-}
-
-QFont caratterePredefinito(int altezzaPixel)
-{
-    return carattere(QStringLiteral("MS Sans Serif"), altezzaPixel);
 }
 
 }  // namespace volterna

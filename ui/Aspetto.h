@@ -1,31 +1,38 @@
 // The look shared by every window: a fixed widget style, the desktop's
 // colours for the system's roles, the named colours the windows are painted
-// with and the font families the Windows-era names stand for.
+// with; the fonts are in Caratteri.h.
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QString>
+
+#include "Caratteri.h"
 
 namespace volterna {
 
 // Fixes the style (Fusion), so that the desktop's style does not change the
 // shapes, keeps the desktop's palette for the system's colours (window
-// ground and text, fields, selection, tooltips), and maps "MS Sans Serif" and
-// "Times New Roman" to fonts that a Debian machine has. Call once, after the
-// application object exists and before any window is created.
+// ground and text, fields, selection, tooltips), chooses the faces that stand
+// for "MS Sans Serif" and "Times New Roman" (Caratteri.h) and makes the
+// first the application's font. Call once, after the application object
+// exists and before any window is created.
 void preparaAspetto();
 
+// The palette of the program's own look, the one it has where the desktop
+// gives no colours: the style's standard palette, built once.
+const QPalette& tavolozzaPropria();
+
 // Whether the desktop gives colours of its own (a dark or high-contrast
-// scheme, say) rather than leaving Qt's built-in ones. Known once
-// preparaAspetto() has run.
+// scheme, say) rather than leaving Qt's built-in ones; asked again, it
+// follows the desktop's palette while the program runs.
 bool coloriDelDesktop();
 
-// The system's button-shadow colour: the desktop's where it gives colours
-// of its own, otherwise the classic mid grey.
-QColor ombraPulsanti();
+// The system's button-shadow colour in one colour group of `tavolozza`: the
+// desktop's where it gives colours of its own, otherwise (the program's own
+// palette) the classic mid grey.
+QColor ombraPulsanti(const QPalette& tavolozza, QPalette::ColorGroup gruppo);
 
 // The named colours of the windows.
 namespace colori {
@@ -41,32 +48,9 @@ inline constexpr QColor fucsia(0xFF, 0x00, 0xFF);
 inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
 }  // namespace colori
 
-// Sets one colour role of the widget's own palette.
-void colora(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore);
-
-// Gives a text of the widget its fixed colour, as colora() does; but where the
-// desktop gives colours of its own and the fixed colour would read at less
-// than 4.5:1 against `fondo` (a ground that follows the desktop), and worse
-// than against `fondoProprio` (its ground in the program's own look), the
-// text keeps the desktop's own text colour instead. A light desktop thus
-// keeps the red value and the blue fields as the program has them; a dark
-// one gets readable texts.
-void coloraTesto(class QWidget* widget, QPalette::ColorRole ruolo, const QColor& colore, const QColor& fondo,
-                 const QColor& fondoProprio);
-
-// The colour of a role in the program's own look, the one it has where the
-// desktop gives no colours.
-QColor coloreProprio(QPalette::ColorRole ruolo);
-
 // An image from the program's resources, read by Qt's own reader for
 // `formato` ("png", "bmp"). Image format plugins are not asked whether they
 // read it too, so none of them (nor the libraries they need) is loaded.
 QImage leggiImmagine(const QString& percorso, const char* formato);
-
-// A font of the given family with the given character height in pixels.
-QFont carattere(const QString& famiglia, int altezzaPixel);
-
-// "MS Sans Serif" at the given character height.
-QFont caratterePredefinito(int altezzaPixel);
 
 }  // namespace volterna

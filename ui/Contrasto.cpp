@@ -32,4 +32,15 @@ bool leggibile(const QColor& testo, const QColor& fondo)
     return rapportoContrasto(testo, fondo) >= kContrastoMinimo;
 }
 
+QColor coloreLeggibile(const QColor& proprio, const QColor& fondo, const QColor& fondoProprio,
+                       const QColor& testoDesktop)
+{
+    if (leggibile(proprio, fondo) || rapportoContrasto(proprio, fondo) >= rapportoContrasto(proprio, fondoProprio))
+        return proprio;
+    if (testoDesktop.isValid() && leggibile(testoDesktop, fondo))
+        return testoDesktop;
+    const QColor nero(Qt::black), bianco(Qt::white);
+    return rapportoContrasto(nero, fondo) >= rapportoContrasto(bianco, fondo) ? nero : bianco;
+}
+
 }  // namespace volterna

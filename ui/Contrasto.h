@@ -1,4 +1,5 @@
-// How well a text colour reads against its ground.
+// How well a text colour reads against its ground, and which colour a text
+// is drawn in so that it reads.
 #pragma once
 
 #include <QColor>
@@ -15,5 +16,14 @@ inline constexpr double kContrastoMinimo = 4.5;
 
 // Whether a text of colour `testo` reads well on `fondo`.
 bool leggibile(const QColor& testo, const QColor& fondo);
+
+// The colour a text whose own colour is `proprio` is drawn in on `fondo`,
+// where the program's own look draws it on `fondoProprio`. It keeps its own
+// colour while that reads well, or at least as well as in the own look.
+// Otherwise it takes `testoDesktop` (the desktop's text colour for that
+// ground) if that reads well, else black or white, whichever reads better:
+// one of the two always reads at 4.58:1 or more.
+QColor coloreLeggibile(const QColor& proprio, const QColor& fondo, const QColor& fondoProprio,
+                       const QColor& testoDesktop);
 
 }  // namespace volterna

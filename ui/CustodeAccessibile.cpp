@@ -1,12 +1,15 @@
 #include "CustodeAccessibile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QWidget>
 
+#include "Accessibilita.h"
+#include "AppuntiFermi.h"
 #include "Modale.h"
 
 namespace volterna {
@@ -19,8 +22,10 @@ class Custode : public QAccessibleInterface,
                 public QAccessibleEditableTextInterface,
                 public QAccessibleValueInterface {
 public:
-    Custode(QAccessibleInterface* interno, QWidget* controllo, EliminaDescrizione elimina)
-        : interno_(interno), oggetto_(interno->object()), controllo_(controllo), elimina_(elimina)
+    // `parte` is the index of the part among the children of `controllo`,
+    // or -1 for the description of the whole control.
+    Custode(QAccessibleInterface* interno, QWidget* controllo, EliminaDescrizione elimina, int parte = -1)
+        : interno_(interno), oggetto_(interno->object()), controllo_(controllo), elimina_(elimina), parte_(parte)
     {
     }
     ~Custode() override
@@ -46,15 +51,23 @@ public:
         return interno_->relations(tipo);
     }
     QAccessibleInterface* focusChild() const override { return parte(interno_->focusChild()); }
-    QAccessibleInterface* childAt(int x, int y) const override { return parte(interno_->childAt(x, y)); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* sotto = interno_->childAt(x, y);
+        return sotto && decorazione(sotto->object()) ? nullptr : parte(sotto);
+    }
     QAccessibleInterface* parent() const override { return interno_->parent(); }
-    QAccessibleInterface* child(int indice) const override { return parte(interno_->child(indice)); }
-    int childCount() const override { return interno_->childCount(); }
+    QAccessibleInterface* child(int indice) const override
+    {
+        const QList<int> figli = figliMostrati();
+        return indice >= 0 && indice < figli.size() ? parte(interno_->child(figli[indice])) : nullptr;
+    }
+    int childCount() const override { return int(figliMostrati().size()); }
     int indexOfChild(const QAccessibleInterface* figlio) const override
     {
         // A part without an object of its own is known here by its wrapper.
         if (!figlio || figlio->object())
-            return interno_->indexOfChild(figlio);
+            return int(figliMostrati().indexOf(interno_->indexOfChild(figlio)));
         for (int i = 0; i < childCount(); ++i)
             if (child(i) == figlio)
                 return i;
@@ -63,7 +76,26 @@ public:
     QString text(QAccessible::Text tipo) const override { return interno_->text(tipo); }
     QRect rect() const override { return interno_->rect(); }
     QAccessible::Role role() const override { return interno_->role(); }
-    QAccessible::State state() const override { return interno_->state(); }
+    QAccessible::State state() const override
+    {
+        QAccessible::State stato = interno_->state();
+        if (parte_ >= 0) {
+            if (auto* linguette = qobject_cast<const QTabBar*>(controllo_.data())) {
+                // Qt calls the current tab focused whatever has the focus.
+                stato.selectable = true;
+                stato.selected = parte_ == linguette->currentIndex();
+                stato.focused = stato.selected && QApplication::focusWidget() == linguette;
+            }
+            return stato;
+        }
+        // Only the control that has the keyboard focus, not the ones that
+        // pass theirs on to it (a tab widget, the unmarked colour cells); a
+        // tab bar's own focus is its current tab's.
+        stato.focused = controllo_ && QApplication::focusWidget() == controllo_ && !qobject_cast<QTabBar*>(controllo_);
+        if (!mostrato())
+            stato.focusable = false;
+        return stato;
+    }
     QColor foregroundColor() const override { return interno_->foregroundColor(); }
     QColor backgroundColor() const override { return interno_->backgroundColor(); }
     void virtual_hook(int id, void* dati) override { interno_->virtual_hook(id, dati); }
@@ -98,7 +130,13 @@ public:
         interno_->setText(tipo, testo);
     }
 
-    QStringList actionNames() const override { return azioni()->actionNames(); }
+    QStringList actionNames() const override
+    {
+        QStringList nomi = azioni()->actionNames();
+        if (!mostrato())
+            nomi.removeAll(setFocusAction());
+        return nomi;
+    }
     QString localizedActionName(const QString& azione) const override { return azioni()->localizedActionName(azione); }
     QString localizedActionDescription(const QString& azione) const override
     {
@@ -110,8 +148,9 @@ public:
     }
     void doAction(const QString& azione) override
     {
-        if (!bloccato())
-            azioni()->doAction(azione);
+        if (bloccato() || (azione == setFocusAction() && !mostrato()))
+            return;
+        azioni()->doAction(azione);
     }
 
     void selection(int n, int* inizio, int* fine) const override { testo()->selection(n, inizio, fine); }
@@ -137,7 +176,14 @@ public:
         if (!bloccato())
             testo()->setCursorPosition(posizione);
     }
-    QString text(int inizio, int fine) const override { return testo()->text(inizio, fine); }
+    QString text(int inizio, int fine) const override
+    {
+        // The bridge's "copy" and "cut" read the range, then write it to
+        // the clipboard themselves.
+        if (bloccato())
+            tieniFermiGliAppunti();
+        return testo()->text(inizio, fine);
+    }
     QString textBeforeOffset(int posizione, QAccessible::TextBoundaryType confine, int* inizio,
                              int* fine) const override
     {
@@ -189,6 +235,23 @@ public:
 
 private:
     bool bloccato() const { return bloccatoDaModale(controllo_); }
+    // Whether a person can see the control: its window and every page it
+    // is on are shown.
+    bool mostrato() const { return controllo_ && controllo_->isVisible(); }
+
+    // Qt's children without the decorations, by their index among Qt's.
+    QList<int> figliMostrati() const
+    {
+        QList<int> figli;
+        const int tutti = interno_->childCount();
+        figli.reserve(tutti);
+        for (int i = 0; i < tutti; ++i) {
+            const QAccessibleInterface* figlio = interno_->child(i);
+            if (!figlio || !decorazione(figlio->object()))
+                figli.append(i);
+        }
+        return figli;
+    }
 
     QAccessibleActionInterface* azioni() const { return interno_->actionInterface(); }
     QAccessibleTextInterface* testo() const { return interno_->textInterface(); }
@@ -227,14 +290,27 @@ private:
             return sua;
         QAccessible::Id& id = parti_[sua];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new Custode(sua, controllo_, nullptr));
+            id = QAccessible::registerAccessibleInterface(new Custode(sua, controllo_, nullptr, indiceDi(sua)));
         return QAccessible::accessibleInterface(id);
+    }
+
+    // The index of Qt's part `sua` among Qt's children. Qt's own tab bar
+    // knows its tabs only when asked through its own description, which is
+    // this wrapper: it keeps one description per index, so the part is
+    // found by comparing.
+    int indiceDi(const QAccessibleInterface* sua) const
+    {
+        for (int i = 0; i < interno_->childCount(); ++i)
+            if (interno_->child(i) == sua)
+                return i;
+        return -1;
     }
 
     QAccessibleInterface* interno_;
     QPointer<QObject> oggetto_;
     QPointer<QWidget> controllo_;
     EliminaDescrizione elimina_;
+    int parte_;
     mutable QHash<QAccessibleInterface*, QAccessible::Id> parti_;
 };
 

@@ -1,11 +1,34 @@
-// The one guard between assistive technology and the windows.
+// The guard between assistive technology and the windows.
 //
-// A screen reader acts on a control through its accessible description:
-// presses, text insertion and deletion, new values, selections. While a
-// modal box holds the control's window (Modale.h), every such request is
-// refused, as the window system refuses clicks and keys there. Text that
-// arrives this way in a line edit reaches it as an input method's text, so
-// whatever filters typed characters filters it too.
+// A screen reader reads and acts on a control through its accessible
+// description: presses, the focus, text insertion and deletion, new values,
+// selections. Every widget's description comes wrapped here
+// (Accessibilita.cpp), and the wrapper
+//
+//  - refuses whatever would change a window that a modal box holds
+//    (Modale.h), as the window system refuses clicks and keys there; a
+//    screen reader's "copy" or "cut" there leaves the clipboard as it was
+//    too (AppuntiFermi.h);
+//  - gives the keyboard focus only to a control that is shown: a control on
+//    a page behind another offers no "set focus" action, refuses it, and
+//    reports itself neither focusable nor showing;
+//  - sends text written into a line edit through the line edit's own input
+//    method handling, so that whatever filters typed characters filters it
+//    too (FiltroTasti.h);
+//  - says "focused" of the one object that has the keyboard focus (a tab of
+//    a tab bar, "selected" too while it is the current one), and leaves
+//    decorations (Accessibilita.h) out of the tree.
+//
+// A request is checked for a modal box at three places, because two kinds
+// of press land later than they are asked for: on arrival, here; when a
+// label's press is delivered from the event loop (EtichettaCliccabile::premi);
+// and when a button's press lands, 100 ms after it was asked for
+// (the main window's button handlers, Unit1.cpp).
+//
+// Only the interface types listed in interface_cast() are guarded; any other
+// a description offers passes through as Qt's (tables, images, links:
+// nothing this program shows). tst_accessibilita lists the types each kind
+// of control offers, so that a Qt version that adds one is noticed.
 #pragma once
 
 #include <QAccessibleInterface>

@@ -14,13 +14,17 @@ namespace volterna {
 
 namespace {
 
-// What the filter leaves of `digitato`: each character kept, replaced or dropped.
+// What the filter leaves of `digitato` as text to insert: each character
+// kept, replaced or dropped. The filter lets Backspace through because, as a
+// key, it is an edit the field makes; arriving as text (from an input method
+// or a screen reader) it would be a character, so no control character is
+// ever inserted.
 QString filtra(const QString& digitato, char32_t separatoreDecimale)
 {
     QString risultato;
     for (char32_t c : digitato.toUcs4()) {
         const char32_t f = filtraCarattere(c, separatoreDecimale);
-        if (f != 0)
+        if (f != 0 && QChar::category(f) != QChar::Other_Control)
             risultato.append(QString::fromUcs4(&f, 1));
     }
     return risultato;
@@ -71,17 +75,32 @@ bool stampabile(const QString& testo)
     return std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.category() != QChar::Other_Control; });
 }
 
+// The text a key press types. A digit key, on the main row or the keypad,
+// that the keyboard layout gives no printable character types its digit:
+// with Ctrl held, X layouts turn most digits into control characters (Ctrl+2
+// is NUL, Ctrl+3 Escape, ..., Ctrl+8 Delete) and Windows gives no text, yet
+// the key is still the digit. A digit key with a character of its own (AltGr+8
+// is "[" on Windows' Italian layout) types that character.
+QString testoDelTasto(const QKeyEvent* tasto)
+{
+    const int k = tasto->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9 && !stampabile(tasto->text()))
+        return QString(QChar(u'0' + (k - Qt::Key_0)));
+    return tasto->text();
+}
+
 }  // namespace
 
 bool filtraTasto(QLineEdit* campo, QKeyEvent* tasto, char32_t separatoreDecimale)
 {
-    if (scorciatoiaDelCampo(tasto) || !stampabile(tasto->text()))
+    const QString testo = testoDelTasto(tasto);
+    if (scorciatoiaDelCampo(tasto) || !stampabile(testo))
         return false;
     // Whatever the modifiers (keypad, Shift, Ctrl, Alt, AltGr, Super), the
     // character goes through the filter and the field gets only its result:
     // whether the field itself would insert it depends on the modifiers, and
     // differs between Qt versions and desktops.
-    const QString filtrato = filtra(tasto->text(), separatoreDecimale);
+    const QString filtrato = filtra(testo, separatoreDecimale);
     if (!filtrato.isEmpty())
         campo->insert(filtrato);
     return true;

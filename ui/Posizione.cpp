@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QMargins>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -130,6 +131,76 @@ private:
     bool inAttesa_ = false;
 };
 
+// Watches the screens for a window shown on them: after any change of theirs
+// (decided once the window system's events of the moment have been handled:
+// a window manager may move the window itself, and reports the work area
+// after the screen's size), a window whose frame leaves the screens' work
+// areas is centred again.
+class Guardiano : public QObject {
+public:
+    explicit Guardiano(QWidget* finestra) : QObject(finestra), finestra_(finestra)
+    {
+        for (QScreen* s : QGuiApplication::screens())
+            osservaSchermo(s);
+        connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* s) {
+            osservaSchermo(s);
+            controllaPresto();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, this, &Guardiano::controllaPresto);
+        connect(qApp, &QGuiApplication::primaryScreenChanged, this, &Guardiano::controllaPresto);
+        finestra->installEventFilter(this);
+        osservaFinestra();
+    }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        // The window system's window may come later than this watcher.
+        if (oggetto == finestra_ && evento->type() == QEvent::Show)
+            osservaFinestra();
+        return false;
+    }
+
+private:
+    void osservaSchermo(QScreen* s)
+    {
+        connect(s, &QScreen::geometryChanged, this, &Guardiano::controllaPresto);
+        connect(s, &QScreen::availableGeometryChanged, this, &Guardiano::controllaPresto);
+    }
+
+    void osservaFinestra()
+    {
+        QWindow* w = finestra_->windowHandle();
+        if (w && w != osservata_) {
+            osservata_ = w;
+            connect(w, &QWindow::screenChanged, this, &Guardiano::controllaPresto);
+        }
+    }
+
+    void controllaPresto()
+    {
+        if (inAttesa_)
+            return;
+        inAttesa_ = true;
+        QTimer::singleShot(0, this, &Guardiano::controlla);
+    }
+
+    void controlla()
+    {
+        inAttesa_ = false;
+        if (!finestra_->isVisible() || finestra_->isMinimized())
+            return;
+        QRegion fuori(finestra_->frameGeometry());
+        for (const QScreen* s : QGuiApplication::screens())
+            fuori -= s->availableGeometry();
+        if (!fuori.isEmpty())
+            centraSulloSchermo(finestra_);
+    }
+
+    QWidget* finestra_;
+    QWindow* osservata_ = nullptr;
+    bool inAttesa_ = false;
+};
+
 }  // namespace
 
 void centraSulloSchermo(QWidget* finestra)
@@ -141,6 +212,14 @@ void centraSulloSchermo(QWidget* finestra)
     const QMargins cornice = corniceAttuale(finestra);
     const Posto posto = colloca(finestra, cornice);
     new Centratura(finestra, cornice, posto);
+}
+
+void tieniSulloSchermo(QWidget* finestra)
+{
+    // The compositor keeps the windows on its outputs.
+    if (suWayland())
+        return;
+    new Guardiano(finestra);
 }
 
 bool chiediAttivazione(QWidget* finestra)

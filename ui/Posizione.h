@@ -16,6 +16,14 @@ namespace volterna {
 // the compositor does) it does nothing.
 void centraSulloSchermo(QWidget* finestra);
 
+// Keeps the window on the screens from now on: when a screen changes size,
+// its work area changes, a screen comes or goes or the window passes to
+// another screen, and part of the window's frame is then outside the screens'
+// work areas, the window is centred again as when first shown. A window still
+// whole on the screens stays where it is, wherever the user put it. Where
+// programs do not place their windows (Wayland) it does nothing.
+void tieniSulloSchermo(QWidget* finestra);
+
 // Asks the window system to give the window the keyboard focus, where a
 // program may ask; false where it may not (Wayland leaves the focus to the
 // compositor), and nothing is asked.

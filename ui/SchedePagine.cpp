@@ -99,7 +99,7 @@ void stileScatolePagine(QTabWidget* schede)
         scatola->setStyle(schede->style());
 }
 
-QColor coloreInternoSchede(const QTabWidget* schede)
+QColor coloreInternoSchede(const QTabWidget* schede, const QPalette& tavolozza, QPalette::ColorGroup gruppo)
 {
     // A frame of 48 x 48 pixels: its middle 24 x 24 must be one colour.
     constexpr int lato = 48;
@@ -110,6 +110,8 @@ QColor coloreInternoSchede(const QTabWidget* schede)
         QPainter p(&prova);
         QStyleOptionTabWidgetFrame opzione;
         opzione.initFrom(schede);
+        opzione.palette = tavolozza;
+        opzione.palette.setCurrentColorGroup(gruppo);
         opzione.rect = prova.rect();
         opzione.shape = QTabBar::RoundedNorth;
         schede->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opzione, &p, schede);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QTabWidget;
 
@@ -17,10 +18,11 @@ void impostaSchedePagine(QTabWidget* schede);
 void stileScatolePagine(QTabWidget* schede);
 
 // The one colour the style fills the tab widget's frame with, inside its
-// border, as read from the style's own drawing of a small frame; invalid when
-// that inside is not one opaque colour. A control that fills itself with it
-// shows the same pixels as the frame behind it, so the frame need not be
-// painted again under it.
-QColor coloreInternoSchede(const QTabWidget* schede);
+// border, in colour group `gruppo` of `tavolozza` (the desktop's palette or
+// the program's own), as read from the style's own drawing of a small frame;
+// invalid when that inside is not one opaque colour. A control that fills
+// itself with it shows the same pixels as the frame behind it, so the frame
+// need not be painted again under it.
+QColor coloreInternoSchede(const QTabWidget* schede, const QPalette& tavolozza, QPalette::ColorGroup gruppo);
 
 }  // namespace volterna

@@ -18,8 +18,10 @@
 #include "FiltroTasti.h"
 #include "LeggeOhm.h"
 #include "Modale.h"
+#include "PagineColori.h"
 #include "Posizione.h"
 #include "SeparatoriRegionali.h"
+#include "StatoNormale.h"
 #include "Unit2.h"
 
 using volterna::CellaColore;
@@ -44,6 +46,10 @@ TForm1::TForm1(QWidget* genitore)
     disponiControlli();
     collegaEventi();
     separatori_ = volterna::separatoriDiSistema();
+    // Fixed size: no maximising, no full screen, and whole on the screen
+    // whatever the screens do.
+    volterna::restaNormale(this);
+    volterna::tieniSulloSchermo(this);
 }
 
 TForm1::~TForm1()
@@ -64,8 +70,8 @@ void TForm1::collegaEventi()
     auto* copia = new QShortcut(QKeySequence::Copy, this);
     copia->setObjectName(QStringLiteral("scorciatoiaCopia"));
     connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
-    volterna::offriCopiaValore(lblvalore1, [this] { return valoreDaCopiare(1); });
-    volterna::offriCopiaValore(lblvalore2, [this] { return valoreDaCopiare(2); });
+    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+        volterna::offriCopiaValore(this->*pagina.valore, [this, &pagina] { return valoreDaCopiare(pagina); });
     // The seventy colour cells share one handler: group and colour decide the rest.
     for (const auto& celleGruppo : celle_)
         for (CellaColore* c : celleGruppo)
@@ -106,20 +112,15 @@ CellaColore* TForm1::cellaDi(int gruppo, int indice) const
     return nullptr;
 }
 
-QLabel* TForm1::etichettaValore(int pagina) const
+void TForm1::mostraValore(const volterna::PaginaColori& pagina)
 {
-    return pagina == 1 ? lblvalore1 : lblvalore2;
+    (this->*pagina.valore)
+        ->setText(daUtf8(volterna::testoEtichettaValore(Calcolatori1.valore(*pagina.calcolo), separatori_)));
 }
 
-void TForm1::mostraValore(int pagina)
+QString TForm1::valoreDaCopiare(const volterna::PaginaColori& pagina) const
 {
-    etichettaValore(pagina)->setText(
-        daUtf8(volterna::testoEtichettaValore(Calcolatori1.valore(pagina), separatori_)));
-}
-
-QString TForm1::valoreDaCopiare(int pagina) const
-{
-    return daUtf8(volterna::testoResistenza(Calcolatori1.valore(pagina), separatori_));
+    return daUtf8(volterna::testoResistenza(Calcolatori1.valore(*pagina.calcolo), separatori_));
 }
 
 // ---- events -------------------------------------------------------------
@@ -133,10 +134,9 @@ bool TForm1::event(QEvent* evento)
     case QEvent::LocaleChange:
         separatori_ = volterna::separatoriDiSistema();
         // The values shown so far are written again with the new separators.
-        if (esecuzioniFormActivate_ > 0) {
-            mostraValore(1);
-            mostraValore(2);
-        }
+        if (esecuzioniFormActivate_ > 0)
+            for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+                mostraValore(pagina);
         break;
     default:
         break;
@@ -194,10 +194,10 @@ void TForm1::FormActivate()
         Calcolatori1.AzzeraCalcolatori();
         for (const volterna::GruppoColori& gruppo : volterna::GruppiColori)
             cellaDi(gruppo.numero, 0)->seleziona(true);
-        Calcolatori1.CalcolaValore1();
-        Calcolatori1.CalcolaValore2();
-        mostraValore(1);
-        mostraValore(2);
+        for (const volterna::PaginaColori& pagina : volterna::PagineColori) {
+            Calcolatori1.calcolaPagina(*pagina.calcolo);
+            mostraValore(pagina);
+        }
     });
 }
 
@@ -214,8 +214,9 @@ void TForm1::cellaClick(const volterna::GruppoColori& gruppo, int indice)
     volterna::eseguiGestore([&] {
         spostaSegno(gruppo, indice);
         Calcolatori1.impostaStriscia(gruppo, indice);
-        Calcolatori1.calcolaPagina(gruppo.pagina);
-        mostraValore(gruppo.pagina);
+        const volterna::PaginaColori& pagina = volterna::paginaColoriDi(gruppo);
+        Calcolatori1.calcolaPagina(*pagina.calcolo);
+        mostraValore(pagina);
     });
 }
 
@@ -286,9 +287,9 @@ void TForm1::AvvisoNonNumerico()
 
 void TForm1::copiaValore()
 {
-    const QWidget* pagina = PageControl1->currentWidget();
-    if (pagina == TabSheet1 || pagina == TabSheet2)
-        volterna::copiaNegliAppunti(valoreDaCopiare(pagina == TabSheet1 ? 1 : 2));
+    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+        if (PageControl1->currentWidget() == this->*pagina.scheda)
+            volterna::copiaNegliAppunti(valoreDaCopiare(pagina));
 }
 
 TForm2& TForm1::informazioni()

@@ -102,10 +102,8 @@ protected:
 private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
-    // A colour-code page from its description; `fondoValore` fills its value
-    // label: the colour of the tab frame behind it, or invalid for a label
-    // left unfilled.
-    void creaPaginaColori(const volterna::PaginaColori& pagina, const QColor& fondoValore);
+    // A colour-code page from its description.
+    void creaPaginaColori(const volterna::PaginaColori& pagina);
     void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::PaginaColori& pagina);
     // The "Legge di Ohm" page, empty; costruisciPagina3() fills it.
     void creaPagina3();
@@ -126,12 +124,11 @@ private:
     // Moves the group's "*" mark to colour `indice`; the other nine cells of
     // the group are left empty.
     void spostaSegno(const volterna::GruppoColori& gruppo, int indice);
-    QLabel* etichettaValore(int pagina) const;
-    // Writes the value label of a page (1 or 2) from its calculator's last
-    // value, with the regional separators.
-    void mostraValore(int pagina);
+    // Writes the value label of a colour-code page from its calculator's
+    // last value, with the regional separators.
+    void mostraValore(const volterna::PaginaColori& pagina);
     // That value with its unit, as the clipboard takes it ("4,70 Kohm").
-    QString valoreDaCopiare(int pagina) const;
+    QString valoreDaCopiare(const volterna::PaginaColori& pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
     // The key press of any of the three Ohm's law fields, one handler as for

@@ -3,7 +3,6 @@
 // every text written after that, is in Unit1.cpp.
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,14 +14,15 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 #include "Aspetto.h"
 #include "BandaColori.h"
 #include "CellaColore.h"
+#include "ColoriSeguiti.h"
 #include "EtichettaCliccabile.h"
 #include "Forma.h"
 #include "PaginaDifferita.h"
+#include "PagineColori.h"
 #include "SchedePagine.h"
 
 using volterna::CellaColore;
@@ -68,7 +68,7 @@ QGroupBox* scatola(QWidget* genitore, const char* nome, std::string_view titolo,
 
 // The value label: red text, character height 32, right-aligned, over the
 // whole width of the page's bottom edge.
-QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fondo)
+QLabel* creaEtichettaValore(QWidget* pagina, const char* nome)
 {
     auto* l = etichetta(pagina, nome, QStringLiteral("0"), QRect(0, 256, 513, 37));
     // A fixed size: a new text then asks no layout above the label to be
@@ -78,13 +78,9 @@ QLabel* creaEtichettaValore(QWidget* pagina, const char* nome, const QColor& fon
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // Filled with the colour of the page control's frame that lies behind
     // it (the same pixels): a new value then repaints the label alone, not
-    // the page control and the window under it.
-    if (fondo.isValid()) {
-        colora(l, QPalette::Window, fondo);
-        l->setAutoFillBackground(true);
-    }
-    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, QApplication::palette().color(QPalette::Window),
-                          volterna::coloreProprio(QPalette::Window));
+    // the page control and the window under it. The red is judged there.
+    volterna::riempiFondo(l, QPalette::Window, volterna::fondoDellaScheda(l));
+    volterna::coloraTesto(l, QPalette::WindowText, colori::rosso, volterna::fondoDellaScheda(l));
     auto* disposizione = new QVBoxLayout(pagina);
     disposizione->setContentsMargins(0, 0, 0, 0);
     disposizione->setSpacing(0);
@@ -101,8 +97,7 @@ QLabel* etichettaTolleranza(QWidget* pagina, const char* nome, QRect posto)
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(false);
     l->setAutoFillBackground(true);
-    colora(l, QPalette::Window, colori::navy);
-    colora(l, QPalette::WindowText, colori::lime);
+    colora(l, {{QPalette::Window, colori::navy}, {QPalette::WindowText, colori::lime}});
     return l;
 }
 
@@ -128,8 +123,7 @@ QLineEdit* campoOhm(QWidget* pagina, const char* nome, int y)
     c->setMaxLength(std::numeric_limits<int>::max());  // a paste is kept whole, not cut at 32767 characters
     c->setGeometry(96, y, 225, 28);
     c->setFont(volterna::caratterePredefinito(16));
-    volterna::coloraTesto(c, QPalette::Text, colori::blu, c->palette().color(QPalette::Base),
-                          volterna::coloreProprio(QPalette::Base));
+    volterna::coloraTesto(c, QPalette::Text, colori::blu, volterna::fondoDelRuolo(QPalette::Base));
     c->setText(QStringLiteral("0"));
     return c;
 }
@@ -142,82 +136,6 @@ QPushButton* pulsante(QWidget* genitore, const char* nome, const char* testo, QR
     b->setAutoDefault(false);
     return b;
 }
-
-}  // namespace
-
-namespace volterna {
-
-// A band of the resistor drawn on a colour-code page, 17 x 49 at top 16.
-struct StrisciaDisegnata {
-    Forma* TForm1::*forma;
-    const char* nome;
-    int x;
-    QColor colore;
-    const char* suggerimento;
-};
-
-// The box of a band group and its place on the page.
-struct ScatolaGruppo {
-    QGroupBox* TForm1::*scatola;
-    const char* nome;
-    QPoint posto;
-};
-
-// A colour-code page: all that sets the 3-band page and the 4-band page apart.
-struct PaginaColori {
-    int numero;  // the page digit of its groups (GruppiColori)
-    QWidget* TForm1::*scheda;
-    const char* nomeScheda;
-    const char* linguetta;
-    QLabel* TForm1::*valore;
-    const char* nomeValore;
-    QLabel* TForm1::*legenda;
-    const char* nomeLegenda;
-    QRect postoLegenda;
-    // The 4-band page was laid out with its legend first: a screen reader
-    // meets it before the value, and still does.
-    bool legendaPrima;
-    Forma* TForm1::*corpo;  // the resistor's body, 177 x 49 at top 16
-    const char* nomeCorpo;
-    int xCorpo;
-    std::span<const StrisciaDisegnata> strisce;  // in drawing order
-    std::span<const ScatolaGruppo> scatole;      // in band order
-    QSize latoScatola;
-    // Cells are a pixel or two wider than their pitch: neighbours overlap.
-    int passoCelle;
-    int latoCella;
-    int altezzaSegno;  // character height of the "*"
-};
-
-namespace {
-
-const StrisciaDisegnata kStrisceTre[] = {
-    {&TForm1::Shape2, "Shape2", 168, colori::rosso, "Prima striscia di colore"},
-    {&TForm1::Shape3, "Shape3", 200, colori::rosso, "Seconda striscia di colore"},
-    {&TForm1::Shape4, "Shape4", 232, colori::rosso, "Terza striscia di colore"},
-    {&TForm1::Shape5, "Shape5", 296, colori::argento, "Striscia della tolleranza"},
-};
-
-const StrisciaDisegnata kStrisceQuattro[] = {
-    {&TForm1::Shape6, "Shape6", 160, colori::rosso, "Prima striscia di colore"},
-    {&TForm1::Shape7, "Shape7", 184, colori::rosso, "Seconda striscia di colore"},
-    {&TForm1::Shape8, "Shape8", 208, colori::rosso, "Terza striscia di colore"},
-    {&TForm1::Shape9, "Shape9", 304, colori::argento, "Striscia della tolleranza"},
-    {&TForm1::Shape11, "Shape11", 232, colori::rosso, "Quarta striscia di colore"},
-};
-
-const ScatolaGruppo kScatoleTre[] = {
-    {&TForm1::GroupBox1, "GroupBox1", {8, 104}},
-    {&TForm1::GroupBox2, "GroupBox2", {160, 104}},
-    {&TForm1::GroupBox3, "GroupBox3", {320, 104}},
-};
-
-const ScatolaGruppo kScatoleQuattro[] = {
-    {&TForm1::GroupBox4, "GroupBox4", {32, 88}},
-    {&TForm1::GroupBox5, "GroupBox5", {152, 88}},
-    {&TForm1::GroupBox6, "GroupBox6", {272, 88}},
-    {&TForm1::GroupBox7, "GroupBox7", {392, 88}},
-};
 
 // Two cells have always looked different from every other cell of their
 // colour. The window keeps the look its users know, so they stay as they
@@ -247,17 +165,6 @@ const CellaParticolare* cellaParticolare(int gruppo, int indice)
 
 }  // namespace
 
-const PaginaColori kPagineColori[] = {
-    {1, &TForm1::TabSheet1, "TabSheet1", "Resistenza a 3 colori", &TForm1::lblvalore1, "lblvalore1",
-     &TForm1::lbltolleranza1, "lbltolleranza1", QRect(336, 16, 121, 81), false, &TForm1::Shape1, "Shape1", 144,
-     kStrisceTre, kScatoleTre, QSize(137, 81), 24, 25, 40},
-    {2, &TForm1::TabSheet2, "TabSheet2", "Resistenza a 4 colori", &TForm1::lblvalore2, "lblvalore2",
-     &TForm1::lbltolleranza2, "lbltolleranza2", QRect(368, 16, 121, 65), true, &TForm1::Shape10, "Shape10", 152,
-     kStrisceQuattro, kScatoleQuattro, QSize(97, 73), 16, 18, 29},
-};
-
-}  // namespace volterna
-
 void TForm1::disponiControlli()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -276,9 +183,8 @@ void TForm1::disponiControlli()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     volterna::impostaSchedePagine(PageControl1);
     PageControl1->setGeometry(8, 32, 521, 321);
-    const QColor fondoValori = volterna::coloreInternoSchede(PageControl1);
-    for (const volterna::PaginaColori& pagina : volterna::kPagineColori)
-        creaPaginaColori(pagina, fondoValori);
+    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+        creaPaginaColori(pagina);
     volterna::stileScatolePagine(PageControl1);
     creaPagina3();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -307,7 +213,7 @@ void TForm1::concatenaTab()
 
 // A colour-code page from its description: the value label, the legend, the
 // resistor, and a box of ten colour cells for each of its band groups.
-void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fondoValore)
+void TForm1::creaPaginaColori(const volterna::PaginaColori& d)
 {
     auto* scheda = new QWidget;
     scheda->setObjectName(QString::fromLatin1(d.nomeScheda));
@@ -317,7 +223,7 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fon
     const auto creaLegenda = [&] { this->*d.legenda = etichettaTolleranza(scheda, d.nomeLegenda, d.postoLegenda); };
     if (d.legendaPrima)
         creaLegenda();
-    this->*d.valore = creaEtichettaValore(scheda, d.nomeValore, fondoValore);
+    this->*d.valore = creaEtichettaValore(scheda, d.nomeValore);
     Forma* corpo = forma(scheda, d.nomeCorpo, Forma::Tipo::RettangoloArrotondato, colori::oliva,
                          QRect(d.xCorpo, 16, 177, 49));
     corpo->setAccessibleName(QStringLiteral("Resistore"));
@@ -327,14 +233,11 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d, const QColor& fon
     if (!d.legendaPrima)
         creaLegenda();
 
-    for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n) {
-        const volterna::GruppoColori& gruppo = volterna::GruppiColori[n];
-        if (gruppo.pagina != d.numero)
-            continue;
+    for (const volterna::GruppoColori& gruppo : d.calcolo->gruppi) {
         const volterna::ScatolaGruppo& s = d.scatole[std::size_t(gruppo.striscia - 1)];
         QGroupBox* box = scatola(scheda, s.nome, gruppo.titolo, QRect(s.posto, d.latoScatola));
         this->*s.scatola = box;
-        creaCelle(n, box, d);
+        creaCelle(std::size_t(&gruppo - volterna::GruppiColori.data()), box, d);
     }
 }
 
@@ -349,11 +252,9 @@ void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::Pagina
         c->setGeometry(8 + d.passoCelle * (i % 5), 24 + d.passoCelle * (i / 5), d.latoCella, d.latoCella);
         c->setFont(segno);
         c->setAutoFillBackground(true);
-        QPalette tavolozza = c->palette();
-        tavolozza.setColor(QPalette::Window, QColor::fromRgb(QRgb(colore.fondo(gruppo.pagina))));
-        tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno)));
-        c->setPalette(tavolozza);
-        const volterna::CellaParticolare* particolare = volterna::cellaParticolare(gruppo.numero, i);
+        colora(c, {{QPalette::Window, QColor::fromRgb(QRgb(volterna::fondoCella(*d.calcolo, colore)))},
+                   {QPalette::WindowText, QColor::fromRgb(QRgb(colore.coloreSegno))}});
+        const CellaParticolare* particolare = cellaParticolare(gruppo.numero, i);
         c->setAlignment((particolare ? particolare->segno : Qt::AlignHCenter) | Qt::AlignTop);
         if (particolare && particolare->suggerimento)
             c->setToolTip(QString::fromUtf8(particolare->suggerimento));

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Accessibilita.h"
 #include "Aspetto.h"
+#include "ColoriSeguiti.h"
 #include "Forma.h"
 
 using volterna::Forma;
@@ -19,6 +21,7 @@ Forma* bordo(QWidget* genitore, const char* nome, QRect posto)
     auto* f = new Forma(Forma::Tipo::Rettangolo, colori::fucsia, genitore);
     f->setObjectName(QString::fromLatin1(nome));
     f->setGeometry(posto);
+    volterna::segnaDecorazione(f);
     return f;
 }
 
@@ -30,8 +33,7 @@ void TForm2::disponiControlli()
     setWindowTitle(QStringLiteral("Volterna facile"));
     setFixedSize(338, 167);
     setFont(volterna::caratterePredefinito(11));
-    colora(this, QPalette::Window, volterna::ombraPulsanti());
-    setAutoFillBackground(true);
+    volterna::riempiFondo(this, QPalette::Window, volterna::ombraPulsanti);
 
     Label1 = new QLabel(QStringLiteral("Da un'idea del mio amico Zelfo, detto 'brivolo'."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -42,18 +44,18 @@ void TForm2::disponiControlli()
     // The text wraps inside the fuchsia frame that is drawn over its ends.
     Label1->setContentsMargins(9, 0, 10, 0);
     Label1->setFont(volterna::caratterePredefinito(24));
-    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, palette().color(QPalette::Window),
-                          colori::ombraPulsante);
+    volterna::coloraTesto(Label1, QPalette::WindowText, colori::acqua, volterna::ombraPulsanti);
 
     Label2 = new QLabel(QString(), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);
     Label2->setGeometry(0, 78, 338, 25);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setFont(volterna::carattere(QStringLiteral("Times New Roman"), 19));
+    Label2->setFont(volterna::carattereConGrazie(19));
     Label2->setAutoFillBackground(true);
-    colora(Label2, QPalette::Window, colori::navy);
-    colora(Label2, QPalette::WindowText, colori::argento);
+    colora(Label2, {{QPalette::Window, colori::navy}, {QPalette::WindowText, colori::argento}});
+    // An empty navy strip under the credits: nothing to read.
+    volterna::segnaDecorazione(Label2);
 
     // The fuchsia frame; whatever reaches past the box is clipped.
     Shape1 = bordo(this, "Shape1", QRect(0, 0, 337, 9));

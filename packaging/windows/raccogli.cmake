@@ -1,15 +1,18 @@
-# Gathers the Windows program folder: volterna.exe, the plugins given, and
-# every DLL they import, directly or through another DLL, that lies in one of
-# the given folders (Qt's and the compiler runtime's); what none of them holds
-# is Windows' own (kernel32, user32, ...). Everything is stripped. Also writes
-# the installer's file lists and the installed size as an NSIS header.
+# Gathers the Windows program folder: volterna.exe, the plugins given, every
+# DLL they import, directly or through another DLL, that lies in one of the
+# given folders (Qt's and the compiler runtime's; what none of them holds is
+# Windows' own: kernel32, user32, ...), and the licences in LICENZE/. The
+# programs and DLLs are stripped. Also writes the installer's and the
+# uninstaller's file lists and the installed size as an NSIS header.
 #
 # cmake -DESEGUIBILE=<exe> -DPLUGIN=<dll>|... -DCARTELLE_DLL=<dir>|...
-#       -DOBJDUMP=<objdump> -DSTRIP=<strip> -DCARTELLA=<out dir>
+#       -DOBJDUMP=<objdump> -DSTRIP=<strip> -DLICENZA=<the program's licence>
+#       -DNOTE=<folder of the third-party notices> -DCARTELLA=<out dir>
 #       -DELENCO_NSIS=<header> -P raccogli.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variabile IN ITEMS ESEGUIBILE PLUGIN CARTELLE_DLL OBJDUMP STRIP CARTELLA ELENCO_NSIS)
+foreach(variabile IN ITEMS ESEGUIBILE PLUGIN CARTELLE_DLL OBJDUMP STRIP LICENZA NOTE
+                           CARTELLA ELENCO_NSIS)
   if(NOT DEFINED ${variabile})
     message(FATAL_ERROR "raccogli.cmake: -D${variabile}= is missing")
   endif()
@@ -17,47 +20,40 @@ endforeach()
 string(REPLACE "|" ";" PLUGIN "${PLUGIN}")
 string(REPLACE "|" ";" CARTELLE_DLL "${CARTELLE_DLL}")
 
-# Windows matches DLL names without regard to case; objdump gives them as the
-# linker wrote them (QT6CORE.dll, Qt6Core.dll). Index the folders by lower case.
-set(noti)
+# CMake reads the imports of PE files with the MinGW objdump. It matches DLL
+# names in lower case (as Windows matches them without regard to case) and
+# then looks for the lower-case name on disk, which on Linux misses
+# Qt6Core.dll: so it looks in a folder of lower-case links to the DLLs.
+get_filename_component(lavoro "${ELENCO_NSIS}" DIRECTORY)
+set(minuscole "${lavoro}/dll-minuscole")
+file(REMOVE_RECURSE "${minuscole}")
+file(MAKE_DIRECTORY "${minuscole}")
 foreach(cartella IN LISTS CARTELLE_DLL)
   file(GLOB dll_cartella LIST_DIRECTORIES false "${cartella}/*.dll")
   foreach(dll IN LISTS dll_cartella)
     get_filename_component(nome "${dll}" NAME)
-    string(TOLOWER "${nome}" chiave)
-    if(NOT DEFINED dll_${chiave})
-      set(dll_${chiave} "${dll}")
+    string(TOLOWER "${nome}" nome)
+    if(NOT EXISTS "${minuscole}/${nome}")
+      file(CREATE_LINK "${dll}" "${minuscole}/${nome}" SYMBOLIC)
     endif()
   endforeach()
 endforeach()
 
-# The DLL names a PE file imports, from objdump's "DLL Name:" lines.
-function(importazioni file risultato)
-  execute_process(COMMAND "${OBJDUMP}" -p "${file}"
-                  OUTPUT_VARIABLE intestazioni RESULT_VARIABLE esito)
-  if(NOT esito EQUAL 0)
-    message(FATAL_ERROR "raccogli.cmake: ${OBJDUMP} cannot read ${file}")
-  endif()
-  string(REGEX MATCHALL "DLL Name: [^\n]+" righe "${intestazioni}")
-  list(TRANSFORM righe REPLACE "^DLL Name: " "")
-  list(TRANSFORM righe STRIP)
-  set(${risultato} "${righe}" PARENT_SCOPE)
-endfunction()
-
-# Breadth first from the program and the plugins.
-set(da_leggere "${ESEGUIBILE}" ${PLUGIN})
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM "windows+pe")
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND "${OBJDUMP}")
+file(GET_RUNTIME_DEPENDENCIES
+  EXECUTABLES "${ESEGUIBILE}"
+  MODULES ${PLUGIN}
+  DIRECTORIES "${minuscole}"
+  RESOLVED_DEPENDENCIES_VAR collegate
+  UNRESOLVED_DEPENDENCIES_VAR di_windows)
 set(dll_trovate)
-while(da_leggere)
-  list(POP_FRONT da_leggere file)
-  importazioni("${file}" nomi)
-  foreach(nome IN LISTS nomi)
-    string(TOLOWER "${nome}" chiave)
-    if(DEFINED dll_${chiave} AND NOT dll_${chiave} IN_LIST dll_trovate)
-      list(APPEND dll_trovate "${dll_${chiave}}")
-      list(APPEND da_leggere "${dll_${chiave}}")
-    endif()
-  endforeach()
-endwhile()
+foreach(collegata IN LISTS collegate)
+  file(REAL_PATH "${collegata}" dll)
+  list(APPEND dll_trovate "${dll}")
+endforeach()
+list(REMOVE_DUPLICATES dll_trovate)
 
 file(REMOVE_RECURSE "${CARTELLA}")
 file(MAKE_DIRECTORY "${CARTELLA}")
@@ -83,23 +79,41 @@ foreach(file IN LISTS PLUGIN)
 endforeach()
 list(REMOVE_DUPLICATES sottocartelle)
 
-set(byte 0)
 foreach(posto IN LISTS posti)
   execute_process(COMMAND "${STRIP}" --strip-unneeded "${CARTELLA}/${posto}"
                   RESULT_VARIABLE esito)
   if(NOT esito EQUAL 0)
     message(FATAL_ERROR "raccogli.cmake: ${STRIP} failed on ${posto}")
   endif()
+endforeach()
+
+# The licences: the program's own, and a notice for each piece of someone
+# else's work the folder holds.
+file(MAKE_DIRECTORY "${CARTELLA}/LICENZE")
+file(COPY_FILE "${LICENZA}" "${CARTELLA}/LICENZE/volterna-GPL-3.0.txt")
+list(APPEND posti "LICENZE/volterna-GPL-3.0.txt")
+file(GLOB note RELATIVE "${NOTE}" "${NOTE}/*.txt")
+list(SORT note)
+foreach(nota IN LISTS note)
+  file(COPY_FILE "${NOTE}/${nota}" "${CARTELLA}/LICENZE/${nota}")
+  list(APPEND posti "LICENZE/${nota}")
+endforeach()
+list(APPEND sottocartelle LICENZE)
+
+set(byte 0)
+foreach(posto IN LISTS posti)
   file(SIZE "${CARTELLA}/${posto}" dimensione)
   math(EXPR byte "${byte} + ${dimensione}")
 endforeach()
 
-# The installer: one File line per file, under the folder it goes to; the
-# uninstaller deletes exactly those files, then the folders if left empty.
-# Add/Remove Programs reads the size in KiB.
+# The installer: one File line per file, under the folder it goes to. The
+# uninstaller deletes exactly those files, then the folders if left empty,
+# and afterwards looks for each of them again. Add/Remove Programs reads the
+# size in KiB.
 math(EXPR kib "(${byte} + 1023) / 1024")
 set(installa "")
 set(rimuovi "")
+set(rimasti "")
 set(cartella_corrente "")
 foreach(posto IN LISTS posti)
   get_filename_component(sotto "${posto}" DIRECTORY)
@@ -115,6 +129,10 @@ foreach(posto IN LISTS posti)
   string(REPLACE "/" "\\" posto_windows "${posto}")
   string(APPEND installa "  File \"${CARTELLA}/${posto}\"\n")
   string(APPEND rimuovi "  Delete \"$INSTDIR\\${posto_windows}\"\n")
+  string(APPEND rimasti "  \${If} \${FileExists} \"$INSTDIR\\${posto_windows}\"\n"
+                        "    DetailPrint \"$(TESTO_NON_RIMOSSO) $INSTDIR\\${posto_windows}\"\n"
+                        "    IntOp \${CONTATORE} \${CONTATORE} + 1\n"
+                        "  \${EndIf}\n")
 endforeach()
 foreach(sotto IN LISTS sottocartelle)
   string(APPEND rimuovi "  RMDir \"$INSTDIR\\${sotto}\"\n")
@@ -128,7 +146,12 @@ ${installa}  SetOutPath \"$INSTDIR\"
 !macroend
 !macro RimuoviFile
 ${rimuovi}!macroend
+; Adds to the variable CONTATORE one for each file still there.
+!macro ContaRimasti CONTATORE
+${rimasti}!macroend
 ")
 
 list(LENGTH posti quanti)
-message(STATUS "Windows program folder: ${quanti} files, ${kib} KiB")
+list(LENGTH di_windows quanti_windows)
+message(STATUS "Windows program folder: ${quanti} files, ${kib} KiB; "
+               "${quanti_windows} DLLs left to Windows")

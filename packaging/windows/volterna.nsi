@@ -1,61 +1,62 @@
-; The Volterna installer for 64-bit Windows: installs the program folder for
-; every user of the machine into Program Files, adds a Start-menu shortcut and
-; an entry in Add/Remove Programs; its uninstaller takes all of it away again.
-; /S installs and uninstalls without a window.
+; The Volterna installer for 64-bit Windows: shows the program's licence,
+; installs the program folder for every user of the machine into Program
+; Files, adds a Start-menu shortcut and an entry in Add/Remove Programs, and
+; puts the uninstaller (disinstalla.nsi) beside the program. /S installs
+; without a window.
 ;
 ; The build (packaging/windows/CMakeLists.txt) defines VERSIONE, EDITORE,
-; ICONA, USCITA (the setup file) and ELENCO (the header raccogli.cmake wrote:
-; the program's files and their size).
+; ICONA, MUTEX, LICENZA (the program's licence), USCITA (the setup file),
+; DISINSTALLATORE_EXE (the uninstaller it built) and ELENCO (the header
+; raccogli.cmake wrote: the program's files and their size).
 
-Unicode true
-Target amd64-unicode
-SetCompressor /SOLID lzma
+!define TESTO_APERTO "Volterna è aperto e i suoi file non possono essere sostituiti.$\r$\n$\r$\nChiudere Volterna, poi fare clic su Riprova per continuare l'installazione, oppure su Annulla per uscire senza installare."
 
+!include "${__FILEDIR__}/comune.nsh"
 !include "MUI2.nsh"
 !include "${ELENCO}"
 
-!define CHIAVE_DISINSTALLA "Software\Microsoft\Windows\CurrentVersion\Uninstall\Volterna"
-!define DISINSTALLATORE "disinstalla.exe"
-
-Name "Volterna"
 OutFile "${USCITA}"
 InstallDir "$PROGRAMFILES64\Volterna"
-RequestExecutionLevel admin
-ManifestSupportedOS all
 
 !define MUI_ICON "${ICONA}"
-!define MUI_UNICON "${ICONA}"
 !define MUI_ABORTWARNING
 
+!insertmacro MUI_PAGE_LICENSE "${LICENZA}"
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Installazione non completata"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "Alcuni file di Volterna non sono stati scritti."
 !insertmacro MUI_PAGE_INSTFILES
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Italian"
 
-VIProductVersion "${VERSIONE}"
-VIFileVersion "${VERSIONE}"
-VIAddVersionKey /LANG=${LANG_ITALIAN} "ProductName" "Volterna"
-VIAddVersionKey /LANG=${LANG_ITALIAN} "CompanyName" "${EDITORE}"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "FileDescription" "Installazione di Volterna"
-VIAddVersionKey /LANG=${LANG_ITALIAN} "FileVersion" "${VERSIONE}"
-VIAddVersionKey /LANG=${LANG_ITALIAN} "ProductVersion" "${VERSIONE}"
-VIAddVersionKey /LANG=${LANG_ITALIAN} "LegalCopyright" ""
+
+LangString TESTO_NON_SCRITTI ${LANG_ITALIAN} "Non è stato possibile scrivere alcuni file di Volterna in $INSTDIR: l'installazione non è completa. Chiudere i programmi che li usano e avviare di nuovo l'installazione."
 
 ; Per machine: the shortcut goes to the Start menu of all users.
 Function .onInit
   SetShellVarContext all
-FunctionEnd
-
-Function un.onInit
-  SetShellVarContext all
+  Call AttendiChiusura
 FunctionEnd
 
 Section "Volterna"
+  ; Volterna may have been started while the pages were open.
+  Call AttendiChiusura
+  ; A file that cannot be replaced (held open by some other program) is
+  ; skipped and reported below, instead of NSIS's own Abort/Retry/Ignore box.
+  SetOverwrite try
+  ClearErrors
   !insertmacro InstallaFile
-  WriteUninstaller "$INSTDIR\${DISINSTALLATORE}"
-  CreateShortcut "$SMPROGRAMS\Volterna.lnk" "$INSTDIR\volterna.exe"
+  File "/oname=${DISINSTALLATORE}" "${DISINSTALLATORE_EXE}"
+  ${If} ${Errors}
+    DetailPrint "$(TESTO_NON_SCRITTI)"
+    ${IfNot} ${Silent}
+      MessageBox MB_OK|MB_ICONSTOP "$(TESTO_NON_SCRITTI)"
+    ${EndIf}
+    SetErrorLevel ${ESITO_INCOMPLETO}
+    Abort
+  ${EndIf}
 
+  CreateShortcut "$SMPROGRAMS\Volterna.lnk" "$INSTDIR\volterna.exe"
   WriteRegStr HKLM "${CHIAVE_DISINSTALLA}" "DisplayName" "Volterna"
   WriteRegStr HKLM "${CHIAVE_DISINSTALLA}" "DisplayVersion" "${VERSIONE}"
   WriteRegStr HKLM "${CHIAVE_DISINSTALLA}" "Publisher" "${EDITORE}"
@@ -66,14 +67,4 @@ Section "Volterna"
   WriteRegDWORD HKLM "${CHIAVE_DISINSTALLA}" "EstimatedSize" ${DIMENSIONE_KIB}
   WriteRegDWORD HKLM "${CHIAVE_DISINSTALLA}" "NoModify" 1
   WriteRegDWORD HKLM "${CHIAVE_DISINSTALLA}" "NoRepair" 1
-SectionEnd
-
-; Only what the installer put there: a folder the user chose keeps whatever
-; else it holds.
-Section "Uninstall"
-  Delete "$SMPROGRAMS\Volterna.lnk"
-  !insertmacro RimuoviFile
-  Delete "$INSTDIR\${DISINSTALLATORE}"
-  RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${CHIAVE_DISINSTALLA}"
 SectionEnd

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "Calcolatori.h"
+#include "PagineCalcolo.h"
 #include "LocaleDiProva.h"
 #include "ScalaAttesa.h"
 
@@ -14,6 +15,24 @@ const Separatori kItaliano{",", "."};
 std::string etichetta(const Resistenza& valore)
 {
     return testoEtichettaValore(valore, kItaliano);
+}
+
+// The page with as many bands as colours given, and the other one.
+const PaginaCalcolo& paginaPer(const QList<int>& colori)
+{
+    return colori.size() == 3 ? PaginaTreStrisce : PaginaQuattroStrisce;
+}
+
+const PaginaCalcolo& altraPagina(const PaginaCalcolo& pagina)
+{
+    return &pagina == &PaginaTreStrisce ? PaginaQuattroStrisce : PaginaTreStrisce;
+}
+
+void impostaBande(Calcolatori& calc, const PaginaCalcolo& pagina, const QList<int>& colori)
+{
+    QCOMPARE(pagina.gruppi.size(), std::size_t(colori.size()));
+    for (int banda = 0; banda < colori.size(); ++banda)
+        calc.impostaStriscia(pagina.gruppi[std::size_t(banda)], colori[banda]);
 }
 
 }  // namespace
@@ -39,8 +58,8 @@ private slots:
         QCOMPARE(colore.indice, indice);
         QCOMPARE(std::string(colore.nome), std::string(atteso.nome));
         QCOMPARE(QString::fromUtf8(colore.suggerimento), QString::fromUtf8(atteso.suggerimento));
-        QCOMPARE(colore.fondo(1), Rgb(atteso.fondoTreStrisce));
-        QCOMPARE(colore.fondo(2), Rgb(atteso.fondoQuattroStrisce));
+        QCOMPARE(fondoCella(PaginaTreStrisce, colore), Rgb(atteso.fondoTreStrisce));
+        QCOMPARE(fondoCella(PaginaQuattroStrisce, colore), Rgb(atteso.fondoQuattroStrisce));
         QCOMPARE(colore.coloreSegno, Rgb(atteso.segno));
         // Exact: white's multiplier is 10^9 to the last bit.
         QCOMPARE(colore.cifra, atteso.cifra);
@@ -81,17 +100,16 @@ private slots:
     {
         QFETCH(QList<int>, colori);
         QFETCH(QString, testo);
-        const int pagina = colori.size() == 3 ? 1 : 2;
+        const PaginaCalcolo& pagina = paginaPer(colori);
 
         Calcolatori calc;
         calc.AzzeraCalcolatori();
-        const std::string altraPagina = etichetta(calc.calcolaPagina(3 - pagina));
-        for (int banda = 0; banda < colori.size(); ++banda)
-            calc.impostaStriscia(*gruppo(pagina * 10 + banda + 1), colori[banda]);
+        const std::string valoreAltraPagina = etichetta(calc.calcolaPagina(altraPagina(pagina)));
+        impostaBande(calc, pagina, colori);
 
         QCOMPARE(QString::fromStdString(etichetta(calc.calcolaPagina(pagina))), testo);
         // The other calculator is untouched.
-        QCOMPARE(etichetta(calc.calcolaPagina(3 - pagina)), altraPagina);
+        QCOMPARE(etichetta(calc.calcolaPagina(altraPagina(pagina))), valoreAltraPagina);
     }
 
     void azzera()
@@ -121,11 +139,10 @@ private slots:
         QFETCH(QList<int>, colori);
         QFETCH(QString, etichetta);
         QFETCH(QString, appunti);
-        const int pagina = colori.size() == 3 ? 1 : 2;
+        const PaginaCalcolo& pagina = paginaPer(colori);
         Calcolatori calc;
         calc.AzzeraCalcolatori();
-        for (int banda = 0; banda < colori.size(); ++banda)
-            calc.impostaStriscia(*gruppo(pagina * 10 + banda + 1), colori[banda]);
+        impostaBande(calc, pagina, colori);
         calc.calcolaPagina(pagina);
         // The last value stays until the page is computed again.
         QCOMPARE(QString::fromStdString(testoEtichettaValore(calc.valore(pagina), kItaliano)), etichetta);

@@ -121,6 +121,8 @@ private slots:
         QTest::newRow("50-digit negative exponent")
             << QByteArray("1e-" + QByteArray(50, '9')) << true << 0.0f;
         QTest::newRow("zero, 50-digit exponent") << QByteArray("0e" + QByteArray(50, '9')) << true << 0.0f;
+        QTest::newRow("just below halfway under 2: 2 after narrowing")
+            << QByteArray("1,999999999999999999945789891375724") << true << 2.0f;
         QTest::newRow("long fraction")
             << QByteArray("0," + QByteArray(100000, '0') + "1") << true << 0.0f;
 
@@ -167,7 +169,7 @@ private slots:
     // The field's extended-precision value: the text rounded once to the
     // nearest long double, halves to even. The expected values are literals
     // the compiler rounds; a reading through double precision (MinGW's
-    // std::from_chars) misses every row but the last.
+    // std::from_chars) misses most of them.
     void letturaEstesa_data()
     {
         using Lim = std::numeric_limits<long double>;
@@ -193,6 +195,15 @@ private slots:
         QTest::newRow("below the overflow threshold: the largest")
             << QByteArray("1,1897314953572317650e4932") << esadecimale(Lim::max());
         QTest::newRow("above the overflow threshold") << QByteArray("1,1897314953572317651e4932") << QByteArray();
+        // Just below the point halfway between a power of two and the long
+        // double under it, which has all 64 mantissa bits set: MinGW-w64's
+        // strtold (gdtoa) gets these wrong, by 2^-63 or by a factor of 2^-63.
+        QTest::newRow("just below halfway under 2")
+            << QByteArray("1,999999999999999999945789891375724") << esadecimale(2.0L - 0x1p-63L);
+        QTest::newRow("just below halfway under 1024")
+            << QByteArray("1023,999999999999999972244424384371") << esadecimale(1024.0L - 0x1p-54L);
+        QTest::newRow("just below halfway under 2^-14")
+            << QByteArray("6103515624999999999834563877489394465025718261e-50") << esadecimale(0x1p-14L - 0x1p-78L);
     }
 
     void letturaEstesa()
@@ -232,15 +243,23 @@ private slots:
         QTest::newRow("I = 5 / 3") << int(Corrente) << Campi{"5", "0", "3"} << Campi{"5", "1,67", "3"} << 0 << Campi{};
         QTest::newRow("I grouped") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0 << Campi{};
         QTest::newRow("R = 12 / 0,5") << int(Resistenza) << Campi{"12", "0,5", "9"} << Campi{"12", "0,5", "24,00"} << 0 << Campi{};
+        QTest::newRow("R = 10 / 4") << int(Resistenza) << Campi{"10", "4", "0"} << Campi{"10", "4", "2,50"} << 0 << Campi{};
+        QTest::newRow("R, no volts: nothing changes") << int(Resistenza) << Campi{"0", "7", "0"} << Campi{"0", "7", "0"} << 0 << Campi{};
+        QTest::newRow("V, a lone separator reads 0") << int(Tensione) << Campi{"0", ",", "5"} << Campi{"0,00", ",", "5"} << 0 << Campi{};
+        QTest::newRow("V = 1, x ,5") << int(Tensione) << Campi{"0", "1,", ",5"} << Campi{"0,50", "1,", ",5"} << 0 << Campi{};
         QTest::newRow("I infinite") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0 << Campi{};
         QTest::newRow("R infinite") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0 << Campi{};
         QTest::newRow("I, volt empty") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1 << Campi{};
         QTest::newRow("I, ohm left grouped") << int(Corrente) << Campi{"5", "2", "1.234,00"}
                                              << Campi{"5", "Infinita", "1.234,00"} << 1 << Campi{};
         QTest::newRow("V, both unreadable") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2 << Campi{};
+        QTest::newRow("V, two separators and empty") << int(Tensione) << Campi{"0", "1,2,3", ""} << Campi{"0,00", "1,2,3", ""}
+                                                     << 2 << Campi{};
         QTest::newRow("R, both unreadable") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2 << Campi{};
         QTest::newRow("V, 40 digits") << int(Tensione) << Campi{"1", "1234567890123456789012345678901234567890", "2"}
                                       << Campi{"0,00", "1234567890123456789012345678901234567890", "2"} << 1 << Campi{};
+        QTest::newRow("I, 40-digit volts") << int(Corrente) << Campi{QString(40, QLatin1Char('9')), "0", "3"}
+                                           << Campi{QString(40, QLatin1Char('9')), "0", "3"} << 1 << Campi{};
         QTest::newRow("V exponent form") << int(Tensione) << Campi{"0", "1e10", "1e10"}
                                          << Campi{"1,00000002004087734E20", "1e10", "1e10"} << 0 << Campi{};
         QTest::newRow("V just below 10^18") << int(Tensione) << Campi{"0", "1e9", "1e9"}

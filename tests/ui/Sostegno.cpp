@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -38,6 +40,14 @@ void mostraPagina(TForm1& f, int indice)
     QWidget* finestra = &f;
     QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       linguette->mapTo(finestra, linguette->tabRect(indice).center()));
+}
+
+void mostraPaginaDi(TForm1& f, QWidget* controllo)
+{
+    for (QWidget* w = controllo; w; w = w->parentWidget())
+        if (const int indice = f.PageControl1->indexOf(w); indice >= 0)
+            return mostraPagina(f, indice);
+    QFAIL("the control is on no page");
 }
 
 CampiOhm apriPaginaOhm(TForm1& f)
@@ -109,41 +119,67 @@ void RispondiAiBox::controlla()
         box->close();
 }
 
-bool dentroModale(QWidget* finestra, const std::function<void()>& innesco, const std::function<void()>& azione)
+bool dentroAperta(const std::function<QWidget*()>& aperta, const std::function<void()>& innesco,
+                  const std::function<void(QWidget*)>& azione)
 {
     bool eseguita = false;
     QTimer sonda;
     QObject::connect(&sonda, &QTimer::timeout, [&] {
-        if (eseguita || QApplication::activeModalWidget() != finestra || !finestra->isVisible())
+        QWidget* finestra = aperta();
+        if (eseguita || !finestra || !finestra->isVisible())
             return;
         eseguita = true;
-        azione();
-        if (finestra->isVisible())
+        azione(finestra);
+        if (!finestra->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(finestra))
+            box->done(QMessageBox::Ok);
+        else
             finestra->close();
     });
     sonda.start(10);
     innesco();
+    (void)QTest::qWaitFor([&] { return eseguita; }, 2000);
     sonda.stop();
     return eseguita;
 }
 
+bool dentroModale(QWidget* finestra, const std::function<void()>& innesco, const std::function<void()>& azione)
+{
+    return dentroAperta([finestra] { return QApplication::activeModalWidget() == finestra ? finestra : nullptr; },
+                        innesco, [&](QWidget*) { azione(); });
+}
+
 bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione)
 {
-    bool eseguita = false;
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (eseguita || !box || !box->isVisible())
-            return;
-        eseguita = true;
-        azione(box);
-        if (box->isVisible())
-            box->done(QMessageBox::Ok);
-    });
-    sonda.start(10);
-    innesco();
-    sonda.stop();
-    return eseguita;
+    return dentroAperta([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, innesco,
+                        [&](QWidget* box) { azione(static_cast<QMessageBox*>(box)); });
+}
+
+bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione)
+{
+    return dentroAperta([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, innesco,
+                        [&](QWidget* menu) { azione(static_cast<QMenu*>(menu)); });
+}
+
+bool dopoLeRichiesteInCorso()
+{
+    // Qt's accessible press of a button is its animated click.
+    QPushButton testimone;
+    bool cliccato = false;
+    QObject::connect(&testimone, &QAbstractButton::clicked, [&] { cliccato = true; });
+    testimone.animateClick();
+    return QTest::qWaitFor([&] { return cliccato; }, 5000);
+}
+
+bool dopoGliEventiInCorso(QWidget* finestra)
+{
+    // A tooltip window: outside the window manager's hands, never active.
+    QWidget testimone(finestra, Qt::ToolTip);
+    testimone.setAttribute(Qt::WA_ShowWithoutActivating);
+    testimone.setGeometry(QRect(finestra->mapToGlobal(QPoint(0, 0)), QSize(4, 4)));
+    testimone.show();
+    return QTest::qWaitForWindowExposed(&testimone, 5000);
 }
 
 QImage vista(QWidget* w)

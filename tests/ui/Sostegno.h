@@ -21,6 +21,7 @@
 #include "Avvio.h"
 
 class QLineEdit;
+class QMenu;
 class QTabWidget;
 
 namespace prova {
@@ -60,6 +61,8 @@ void clic(QWidget* w);
 
 // Brings a page of the main window to the front by clicking its tab.
 void mostraPagina(TForm1& f, int indice);
+// Clicks the tab of the page that holds `controllo`.
+void mostraPaginaDi(TForm1& f, QWidget* controllo);
 
 // The three fields of the Ohm's law page.
 struct CampiOhm {
@@ -108,16 +111,37 @@ private:
     QTimer sonda_;
 };
 
-// Runs `azione` once inside the modal loop of `finestra` as soon as it is the
-// active modal widget, then makes sure the window is closed, so that a
-// failing test never hangs in the loop. Returns false if the window never
-// became modal while `innesco` ran.
+// Runs `azione` once on the window `aperta` returns (nullptr while there is
+// none) as soon as `innesco` has opened it: inside its modal loop for a box,
+// or up to two seconds after `innesco` for a popup that opens later. Then
+// closes the window if it is still open, so that a failing test never hangs
+// in its loop. Returns false if none opened.
+bool dentroAperta(const std::function<QWidget*()>& aperta, const std::function<void()>& innesco,
+                  const std::function<void(QWidget*)>& azione);
+
+// dentroAperta() for the modal window `finestra`.
 bool dentroModale(QWidget* finestra, const std::function<void()>& innesco,
                   const std::function<void()>& azione);
 
-// Runs `azione` inside the first message box that `innesco` opens, then
-// closes the box; returns false if none opened.
+// dentroAperta() for the first message box that `innesco` opens.
 bool dentroBox(const std::function<void()>& innesco, const std::function<void(QMessageBox*)>& azione);
+
+// dentroAperta() for the popup menu that `innesco` opens.
+bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione);
+
+// Returns once whatever a screen reader asked before the call has had its
+// effect, so that a test can then see that it had none: a button pressed
+// from assistive technology clicks 100 ms later, from a timer, and a press on
+// a cell or the help picture comes from the event loop; a button of the
+// test's own, pressed the same way now, clicks after both. False if it never
+// clicked.
+bool dopoLeRichiesteInCorso();
+
+// Returns once the window system has delivered what it had sent the program
+// before the call: a small window of the test's own, shown over `finestra`
+// without taking the focus, is exposed only after that. False if it never
+// was.
+bool dopoGliEventiInCorso(QWidget* finestra);
 
 // What the window shows in the rectangle of `w` (siblings drawn over it
 // included), in the coordinates of `w`.

@@ -4,6 +4,8 @@
 // The interfaces are asked for directly, as the platform bridge would.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,9 +18,18 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+#include "Forma.h"
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
+#if VOLTERNA_LETTORE_ATSPI
+#include "LettoreAtSpi.h"
+#else
+namespace prova {
+class LettoreAtSpi;
+}
+#endif
 
 using prova::trova;
 
@@ -127,6 +138,26 @@ void senzaNome(QAccessibleInterface* radice, QStringList& difetti)
         senzaNome(radice->child(i), difetti);
 }
 
+// Every object of the tree under `radice`, parts included, `radice` first.
+QList<QAccessibleInterface*> albero(QAccessibleInterface* radice)
+{
+    QList<QAccessibleInterface*> tutti{radice};
+    for (int i = 0; i < radice->childCount(); ++i)
+        if (QAccessibleInterface* figlio = radice->child(i))
+            tutti += albero(figlio);
+    return tutti;
+}
+
+// Who in the tree under `radice` says it has the keyboard focus.
+QStringList chiHaIlFuoco(QAccessibleInterface* radice)
+{
+    QStringList chi;
+    for (QAccessibleInterface* i : albero(radice))
+        if (i->state().focused)
+            chi << (i->object() ? i->object()->objectName() : i->text(QAccessible::Name));
+    return chi;
+}
+
 // Opens `box` over the main window and runs `dentro` in it: "informazioni"
 // from the help picture, over the 3-band page; "avviso" (volts that do not
 // read) and "rapporto" (an overflow) from "Calcola corrente risultante". The
@@ -178,17 +209,43 @@ private slots:
     void boxDiUnAltraFinestra();
     void nullaCambiaSottoUnBox_data();
     void nullaCambiaSottoUnBox();
+    void fuocoSoloSuCioCheSiVede_data();
+    void fuocoSoloSuCioCheSiVede();
 
     // The other controls.
     void etichetteValore();
     void campi_data();
     void campi();
     void testoDalLettoreFiltrato();
+    void soloCaratteriDaTastiera_data();
+    void soloCaratteriDaTastiera();
     void pulsanti_data();
     void pulsanti();
     void paginaOhmPrimaDiMostrarla();
     void figuraDiAiuto();
     void nessunControlloSenzaNome();
+    void finestraPrincipaleCornice();
+    void unSoloFuoco();
+    void linguetteSelezionate();
+    void informazioniSenzaDecorazioni();
+    void interfacceOfferte_data();
+    void interfacceOfferte();
+    void atSpiCornice();
+    void atSpiFuocoNascosto_data();
+    void atSpiFuocoNascosto();
+    void atSpiUnSoloFuoco();
+    void atSpiTesto_data();
+    void atSpiTesto();
+    void atSpiInformazioni();
+    void atSpiDietroIlBox_data();
+    void atSpiDietroIlBox();
+
+private:
+    // The screen reader's end of AT-SPI, where there is one.
+    prova::LettoreAtSpi* lettore();
+#if VOLTERNA_LETTORE_ATSPI
+    std::unique_ptr<prova::LettoreAtSpi> lettore_;
+#endif
 };
 
 void ProveAccessibilita::initTestCase()
@@ -502,9 +559,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
         QAccessibleInterface* i = interfaccia(&f, controllo);
         QVERIFY(i->actionInterface());
         i->actionInterface()->doAction(azione);
-        // A button's press comes after its pressed look (100 ms), a cell's
-        // from the event loop.
-        QTest::qWait(200);
+        QVERIFY(prova::dopoLeRichiesteInCorso());
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = prova::statoPrincipale(f);
     };
@@ -514,7 +569,7 @@ void ProveAccessibilita::nessunaAzioneSottoUnBox()
     QVERIFY(!informazioniAperte);
     QCOMPARE(durante, prima);
     // Nothing was left to happen once the box has closed.
-    QTest::qWait(150);
+    QVERIFY(prova::dopoLeRichiesteInCorso());
     QVERIFY(!finestre.f2().isVisible());
     QCOMPARE(prova::statoPrincipale(f), prima);
 }
@@ -551,21 +606,28 @@ void ProveAccessibilita::nullaCambiaSottoUnBox_data()
 
     for (const char* box : {"informazioni", "avviso", "rapporto"})
         for (const char* richiesta : {"linguetta", "inserisci", "cancella", "sostituisci", "valore", "cursore",
-                                      "selezione", "pulsante"})
+                                      "selezione", "pulsante", "taglia", "copia", "incolla"})
             QTest::addRow("%s: %s", box, richiesta) << box << richiesta;
 }
 
 void ProveAccessibilita::nullaCambiaSottoUnBox()
 {
     // Whatever the screen reader asks of the main window's tabs, fields and
-    // buttons while a modal box holds it, nothing there changes.
+    // buttons while a modal box holds it, nothing there changes, nor does
+    // the clipboard. "Copy", "cut" and "paste" are asked as Qt's bridge to
+    // AT-SPI does them: it reads the range and writes the clipboard itself,
+    // deleting the range for "cut"; it reads the clipboard and inserts it
+    // for "paste" (atSpiDietroIlBox asks the bridge itself).
     QFETCH(QString, box);
     QFETCH(QString, richiesta);
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     QStringList prima, durante;
+    QString appuntiDurante;
     bool resta = false;
+    QClipboard* appunti = QApplication::clipboard();
+    appunti->setText(QStringLiteral("CLIP"));
     const auto dentro = [&](QWidget* modale) {
         prima = prova::statoPrincipale(f);
         QAccessibleInterface* campo = interfaccia(&f, "volttext");
@@ -591,19 +653,95 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
             campo->textInterface()->setCursorPosition(0);
         } else if (richiesta == QLatin1String("selezione")) {
             campo->textInterface()->setSelection(0, 0, 1);
+        } else if (richiesta == QLatin1String("taglia")) {
+            const QString tagliato = campo->textInterface()->text(0, 2);
+            campo->editableTextInterface()->deleteText(0, 2);
+            appunti->setText(tagliato);
+        } else if (richiesta == QLatin1String("copia")) {
+            appunti->setText(campo->textInterface()->text(0, 2));
+        } else if (richiesta == QLatin1String("incolla")) {
+            campo->editableTextInterface()->insertText(0, appunti->text());
         } else {
             interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        // A button's press comes after its pressed look (100 ms).
-        QTest::qWait(200);
+        QVERIFY(prova::dopoLeRichiesteInCorso());
         resta = QApplication::activeModalWidget() == modale && modale->isVisible();
         durante = prova::statoPrincipale(f);
+        appuntiDurante = appunti->text();
     };
     QVERIFY(dentroIlBox(finestre, box, dentro));
     QVERIFY(resta);
     QCOMPARE(durante, prima);
-    QTest::qWait(150);
+    QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
+    QVERIFY(prova::dopoLeRichiesteInCorso());
     QCOMPARE(prova::statoPrincipale(f), prima);
+    QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
+}
+
+void ProveAccessibilita::fuocoSoloSuCioCheSiVede_data()
+{
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QList<int>>("tasti");
+    QTest::addColumn<QString>("dove");  // what the keys would change
+    QTest::addColumn<QString>("atteso");
+    QTest::addColumn<QString>("riceve");  // who has the focus once it is granted
+
+    QTest::newRow("cella segnata della pagina a 4 colori")
+        << "c210" << 1 << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << "lblvalore2"
+        << "Valore 0,00 Ohm" << "c210";
+    // An unmarked cell passes the focus on to the marked one.
+    QTest::newRow("cella non segnata della pagina a 4 colori")
+        << "c215" << 1 << QList<int>{Qt::Key_End} << "lblvalore2" << "Valore 0,00 Ohm" << "c210";
+    QTest::newRow("campo Ohm") << "ohmtext" << 2 << QList<int>{Qt::Key_Backspace, Qt::Key_4, Qt::Key_2}
+                               << "ohmtext" << "0" << "ohmtext";
+}
+
+void ProveAccessibilita::fuocoSoloSuCioCheSiVede()
+{
+    // A control on a page behind another takes no focus from the screen
+    // reader: it offers no "set focus", refuses it when asked all the same,
+    // and says it is neither shown nor focusable. Shown, it takes the focus.
+    QFETCH(QString, controllo);
+    QFETCH(int, pagina);
+    QFETCH(QList<int>, tasti);
+    QFETCH(QString, dove);
+    QFETCH(QString, atteso);
+    QFETCH(QString, riceve);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+    // The focus on the first band of the 3-band page, in view.
+    prova::tasto(&f, Qt::Key_Tab);
+    QWidget* fuocoPrima = QApplication::focusWidget();
+    QCOMPARE(fuocoPrima, trova(&f, "c110"));
+    const auto testoDi = [&] {
+        QWidget* w = trova(&f, dove);
+        return qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text() : static_cast<QLabel*>(w)->text();
+    };
+
+    QAccessibleInterface* i = nelAlbero(&f, controllo);
+    QVERIFY(i->state().invisible);
+    QVERIFY(!i->state().focusable);
+    QVERIFY(!i->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), fuocoPrima);
+    for (int t : tasti)
+        prova::tasto(&f, Qt::Key(t));
+    QCOMPARE(testoDi(), atteso);
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+
+    // In view, the same request is granted, and offered where the control
+    // says it can take the focus.
+    prova::mostraPagina(f, pagina);
+    QVERIFY(!i->state().invisible);
+    QCOMPARE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()),
+             bool(i->state().focusable));
+    i->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), trova(&f, riceve));
 }
 
 void ProveAccessibilita::etichetteValore()
@@ -681,6 +819,59 @@ void ProveAccessibilita::testoDalLettoreFiltrato()
     campo->setText(QAccessible::Value, QStringLiteral("-3 V"));
     QCOMPARE(volt->text(), QStringLiteral("3"));
     QCOMPARE(campo->text(QAccessible::Value), QStringLiteral("3"));
+}
+
+void ProveAccessibilita::soloCaratteriDaTastiera_data()
+{
+    QTest::addColumn<QString>("strada");
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<QString>("dopo");
+
+    // A Backspace that arrives as text is a character, not an edit.
+    QTest::newRow("lettore: inserisci con Backspace") << "inserisci" << "12" << "3\b4" << "1234";
+    QTest::newRow("lettore: contenuto con Backspace") << "contenuto" << "0" << "1\b" << "1";
+    QTest::newRow("lettore: valore con Tab, Backspace, a capo, Escape, Delete")
+        << "valore" << "0" << "1\t2\b\r\n\x1b\x7f" << "12";
+    QTest::newRow("lettore: sostituisci con un nul") << "sostituisci" << "15" << QString(QChar(0)) + "7" << "75";
+    QTest::newRow("metodo di input: composto con Backspace") << "composizione" << "1" << "\b2" << "12";
+    QTest::newRow("metodo di input: segni, lettere e separatore")
+        << "composizione" << "" << "-1a.5\u00a0+" << "1,5";
+}
+
+void ProveAccessibilita::soloCaratteriDaTastiera()
+{
+    // Text that reaches a field as text, from a screen reader or an input
+    // method, inserts only what a key could type: digits and the decimal
+    // separator.
+    QFETCH(QString, strada);
+    QFETCH(QString, prima);
+    QFETCH(QString, scritto);
+    QFETCH(QString, dopo);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* ohm = trova<QLineEdit>(&f, "ohmtext");
+    ohm->setText(prima);
+    QAccessibleInterface* campo = interfaccia(&f, "ohmtext");
+    if (strada == QLatin1String("inserisci")) {
+        campo->editableTextInterface()->insertText(int(prima.size()), scritto);
+    } else if (strada == QLatin1String("contenuto")) {
+        // What AT-SPI's "set text contents" asks of the field.
+        campo->editableTextInterface()->replaceText(0, campo->textInterface()->characterCount(), scritto);
+    } else if (strada == QLatin1String("sostituisci")) {
+        campo->editableTextInterface()->replaceText(0, 1, scritto);
+    } else if (strada == QLatin1String("valore")) {
+        campo->setText(QAccessible::Value, scritto);
+    } else {
+        ohm->setFocus();
+        ohm->setCursorPosition(int(prima.size()));
+        QInputMethodEvent composto;
+        composto.setCommitString(scritto);
+        QCoreApplication::sendEvent(ohm, &composto);
+    }
+    QCOMPARE(ohm->text(), dopo);
 }
 
 void ProveAccessibilita::pulsanti_data()
@@ -806,6 +997,330 @@ void ProveAccessibilita::nessunControlloSenzaNome()
         QCOMPARE(interfaccia(&f, QStringLiteral("TabSheet%1").arg(pagina + 1))->text(QAccessible::Name),
                  QString::fromUtf8(linguette[pagina]));
     }
+}
+
+void ProveAccessibilita::finestraPrincipaleCornice()
+{
+    // A screen reader announces the main window as a frame with its title.
+    prova::Finestre finestre;
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&finestre.f1());
+    QCOMPARE(finestra->role(), QAccessible::Window);
+    QCOMPARE(finestra->text(QAccessible::Name), QStringLiteral("Volterna facile"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&finestre.f2())->role(), QAccessible::Dialog);
+}
+
+void ProveAccessibilita::unSoloFuoco()
+{
+    // Only the object that has the keyboard focus says "focused": not the
+    // tab widget that passes its focus on to the tab bar, not the current
+    // tab while a field has the focus, not the cells that pass theirs on to
+    // the marked one.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* finestra = QAccessible::queryAccessibleInterface(&f);
+
+    prova::tasto(&f, Qt::Key_Tab);
+    QCOMPARE(chiHaIlFuoco(finestra), QStringList{"c110"});
+
+    prova::mostraPagina(f, 2);
+    trova(&f, "amperetext")->setFocus();
+    QCOMPARE(chiHaIlFuoco(finestra), QStringList{"amperetext"});
+
+    // On the tab bar, the focus is its current tab's.
+    f.PageControl1->tabBar()->setFocus();
+    QCOMPARE(chiHaIlFuoco(finestra), QStringList{"Legge di Ohm"});
+}
+
+void ProveAccessibilita::linguetteSelezionate()
+{
+    // The tabs are selectable, and the current one says it is selected.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar());
+    // The three tabs, then the tab bar's scroll buttons (hidden).
+    QVERIFY(linguette->childCount() >= 3);
+    for (int corrente = 0; corrente < 3; ++corrente) {
+        prova::mostraPagina(f, corrente);
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* linguetta = linguette->child(i);
+            QCOMPARE(linguetta->role(), QAccessible::PageTab);
+            QVERIFY(linguetta->state().selectable);
+            QCOMPARE(bool(linguetta->state().selected), i == corrente);
+        }
+    }
+}
+
+void ProveAccessibilita::informazioniSenzaDecorazioni()
+{
+    // The about box shows a screen reader its credits and "OK": the
+    // fuchsia frame and the empty strip are decoration, left out.
+    prova::Finestre finestre;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&finestre.f2());
+    QStringList visti;
+    for (int i = 0; i < box->childCount(); ++i) {
+        QAccessibleInterface* figlio = box->child(i);
+        QCOMPARE(box->indexOfChild(figlio), i);
+        QCOMPARE(figlio->parent()->object(), &finestre.f2());
+        visti << figlio->object()->objectName() + QLatin1Char('=') + figlio->text(QAccessible::Name);
+    }
+    QCOMPARE(visti, (QStringList{"Label1=Da un'idea del mio amico Zelfo, detto 'brivolo'.", "Button1=OK"}));
+    // A point on the frame finds the box, not the frame.
+    const QRect cornice = finestre.f2().Shape1->geometry();
+    const QPoint suCornice = finestre.f2().mapToGlobal(cornice.center());
+    QCOMPARE(box->childAt(suCornice.x(), suCornice.y()), nullptr);
+    QStringList difetti;
+    senzaNome(box, difetti);
+    QVERIFY2(difetti.isEmpty(), qPrintable(difetti.join(QStringLiteral("; "))));
+}
+
+void ProveAccessibilita::interfacceOfferte_data()
+{
+    // The interface types each kind of control offers a screen reader, as
+    // the guard knows them. A type not listed here passes the guard
+    // unchecked (CustodeAccessibile.h): a Qt version that offers a new one
+    // fails this test until the guard has been taught it.
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QList<int>>("tipi");
+
+    const int azione = QAccessible::ActionInterface;
+    const int testo = QAccessible::TextInterface;
+    const int modificabile = QAccessible::EditableTextInterface;
+    const int immagine = QAccessible::ImageInterface;
+    QTest::newRow("finestra") << "Form1" << QList<int>{azione};
+    QTest::newRow("cella") << "c113" << QList<int>{azione};
+    QTest::newRow("figura di aiuto") << "Image1" << QList<int>{azione};
+    QTest::newRow("forma") << "Shape1" << QList<int>{azione};
+    QTest::newRow("etichetta") << "lblvalore1" << QList<int>{azione, immagine};
+    QTest::newRow("gruppo") << "GroupBox1" << QList<int>{azione};
+    QTest::newRow("schede") << "PageControl1" << QList<int>{azione};
+    QTest::newRow("linguette") << "linguette" << QList<int>{azione};
+    QTest::newRow("una linguetta") << "linguetta" << QList<int>{azione};
+    QTest::newRow("pagina") << "TabSheet1" << QList<int>{azione};
+    QTest::newRow("campo") << "volttext" << QList<int>{testo, modificabile, azione};
+    QTest::newRow("pulsante") << "Button2" << QList<int>{azione};
+    QTest::newRow("informazioni") << "Form2" << QList<int>{azione};
+}
+
+void ProveAccessibilita::interfacceOfferte()
+{
+    QFETCH(QString, controllo);
+    QFETCH(QList<int>, tipi);
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* i = nullptr;
+    if (controllo == QLatin1String("Form1"))
+        i = QAccessible::queryAccessibleInterface(&f);
+    else if (controllo == QLatin1String("Form2"))
+        i = QAccessible::queryAccessibleInterface(&finestre.f2());
+    else if (controllo == QLatin1String("linguette"))
+        i = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar());
+    else if (controllo == QLatin1String("linguetta"))
+        i = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar())->child(0);
+    else
+        i = nelAlbero(&f, controllo);
+    QVERIFY(i);
+    // Every value the type could take, beyond those Qt 6.4 knows, in order.
+    QList<int> offerti;
+    for (int tipo = 0; tipo < 64; ++tipo)
+        if (i->interface_cast(QAccessible::InterfaceType(tipo)))
+            offerti << tipo;
+    QCOMPARE(offerti, tipi);
+}
+
+// What a screen reader reads and asks over AT-SPI, through Qt's bridge: the
+// tests below skip where there is none (offscreen, Windows).
+
+prova::LettoreAtSpi* ProveAccessibilita::lettore()
+{
+#if VOLTERNA_LETTORE_ATSPI
+    if (!lettore_ && QAccessible::isActive() && qEnvironmentVariableIntValue("VOLTERNA_LETTORE_SCHERMO") == 1)
+        lettore_ = std::make_unique<prova::LettoreAtSpi>();
+    return lettore_.get();
+#else
+    return nullptr;
+#endif
+}
+
+#if VOLTERNA_LETTORE_ATSPI
+#define LETTORE()                                                                                     \
+    prova::LettoreAtSpi* lettoreAtSpi = lettore();                                                  \
+    if (!lettoreAtSpi)                                                                              \
+        QSKIP("no screen reader reported on an accessibility bus (con-lettore-schermo.sh)");         \
+    QVERIFY2(lettoreAtSpi->errore().isEmpty(), qPrintable(lettoreAtSpi->errore()));                  \
+    prova::LettoreAtSpi& lettore = *lettoreAtSpi
+#else
+#define LETTORE() QSKIP("AT-SPI is a Linux bus")
+#endif
+
+namespace {
+
+#if VOLTERNA_LETTORE_ATSPI
+QString percorso(QObject* oggetto)
+{
+    return prova::LettoreAtSpi::percorso(QAccessible::queryAccessibleInterface(oggetto));
+}
+#endif
+
+}  // namespace
+
+void ProveAccessibilita::atSpiCornice()
+{
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    prova::Finestre finestre;
+    const QString finestra = percorso(&finestre.f1());
+    QCOMPARE(lettore.ruolo(finestra), QStringLiteral("frame"));
+    QCOMPARE(lettore.nome(finestra), QStringLiteral("Volterna facile"));
+#endif
+}
+
+void ProveAccessibilita::atSpiFuocoNascosto_data()
+{
+    QTest::addColumn<QString>("controllo");
+    QTest::newRow("cella segnata della pagina a 4 colori") << "c210";
+    QTest::newRow("campo Ohm") << "ohmtext";
+}
+
+void ProveAccessibilita::atSpiFuocoNascosto()
+{
+    // A control on a page behind another is neither showing nor visible
+    // nor focusable, and "grab focus" fails on it.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    using prova::StatoAtSpi;
+    QFETCH(QString, controllo);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::tasto(&f, Qt::Key_Tab);
+    QWidget* c110 = trova(&f, "c110");
+    QCOMPARE(QApplication::focusWidget(), c110);
+    QVERIFY(lettore.stato(percorso(c110), StatoAtSpi::Showing));
+    QVERIFY(lettore.stato(percorso(c110), StatoAtSpi::Visible));
+    QVERIFY(lettore.stato(percorso(c110), StatoAtSpi::Focused));
+
+    // Found down the tree, as a screen reader finds it.
+    const QString suo = prova::LettoreAtSpi::percorso(nelAlbero(&f, controllo));
+    QVERIFY(!lettore.stato(suo, StatoAtSpi::Showing));
+    QVERIFY(!lettore.stato(suo, StatoAtSpi::Visible));
+    QVERIFY(!lettore.stato(suo, StatoAtSpi::Focusable));
+    const QVariantList preso = lettore.chiedi(suo, QStringLiteral("Component"), QStringLiteral("GrabFocus"));
+    QCOMPARE(preso.size(), 1);
+    QCOMPARE(preso.first().toBool(), false);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), c110);
+#endif
+}
+
+void ProveAccessibilita::atSpiUnSoloFuoco()
+{
+    // While a field has the focus, it alone says "focused" in the whole
+    // window; the current tab says "selected", the others not.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    using prova::StatoAtSpi;
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    trova(&f, "volttext")->setFocus();
+    QStringList conIlFuoco;
+    std::function<void(const QString&)> visita = [&](const QString& p) {
+        if (lettore.stato(p, StatoAtSpi::Focused))
+            conIlFuoco << lettore.ruolo(p) + QLatin1Char('=') + lettore.nome(p);
+        for (const QString& figlio : lettore.figli(p))
+            visita(figlio);
+    };
+    visita(percorso(&f));
+    QCOMPARE(conIlFuoco, QStringList{"text=Volt"});
+
+    const QStringList linguette = lettore.figli(percorso(f.PageControl1->tabBar()));
+    QVERIFY(linguette.size() >= 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(lettore.ruolo(linguette[i]), QStringLiteral("page tab"));
+        QVERIFY(lettore.stato(linguette[i], StatoAtSpi::Selectable));
+        QCOMPARE(lettore.stato(linguette[i], StatoAtSpi::Selected), i == 2);
+    }
+#endif
+}
+
+void ProveAccessibilita::atSpiTesto_data()
+{
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<QVariantList>("argomenti");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("InsertText con Backspace") << "InsertText" << QVariantList{2, QStringLiteral("3\b4"), 3} << "1234";
+    QTest::newRow("SetTextContents con Backspace") << "SetTextContents" << QVariantList{QStringLiteral("1\b")} << "1";
+}
+
+void ProveAccessibilita::atSpiTesto()
+{
+    // Text from the reader: no control character gets in.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(QString, metodo);
+    QFETCH(QVariantList, argomenti);
+    QFETCH(QString, atteso);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    volt->setText(QStringLiteral("12"));
+    QCOMPARE(lettore.chiedi(percorso(volt), QStringLiteral("EditableText"), metodo, argomenti).size(), 1);
+    QCOMPARE(volt->text(), atteso);
+#endif
+}
+
+void ProveAccessibilita::atSpiInformazioni()
+{
+    // The about box: its credits and "OK", nothing else.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    prova::Finestre finestre;
+    QStringList letti;
+    for (const QString& figlio : lettore.figli(percorso(&finestre.f2())))
+        letti << lettore.ruolo(figlio) + QLatin1Char('=') + lettore.nome(figlio);
+    QCOMPARE(letti, (QStringList{"label=Da un'idea del mio amico Zelfo, detto 'brivolo'.", "push button=OK"}));
+#endif
+}
+
+void ProveAccessibilita::atSpiDietroIlBox_data()
+{
+    QTest::addColumn<QString>("metodo");
+    QTest::addColumn<QVariantList>("argomenti");
+    QTest::newRow("CutText") << "CutText" << QVariantList{0, 2};
+    QTest::newRow("CopyText") << "CopyText" << QVariantList{0, 2};
+    QTest::newRow("PasteText") << "PasteText" << QVariantList{0};
+    QTest::newRow("DeleteText") << "DeleteText" << QVariantList{0, 1};
+    QTest::newRow("InsertText") << "InsertText" << QVariantList{0, QStringLiteral("9"), 1};
+    QTest::newRow("SetTextContents") << "SetTextContents" << QVariantList{QStringLiteral("9")};
+}
+
+void ProveAccessibilita::atSpiDietroIlBox()
+{
+    // Behind the about box, neither the field nor the clipboard changes.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(QString, metodo);
+    QFETCH(QVariantList, argomenti);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    volt->setText(QStringLiteral("12"));
+    QClipboard* appunti = QApplication::clipboard();
+    appunti->setText(QStringLiteral("CLIP"));
+    QString appuntiDurante, campoDurante;
+    QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); }, [&] {
+        lettore.chiedi(percorso(volt), QStringLiteral("EditableText"), metodo, argomenti);
+        QCoreApplication::processEvents();
+        appuntiDurante = appunti->text();
+        campoDurante = volt->text();
+    }));
+    QCOMPARE(campoDurante, QStringLiteral("12"));
+    QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
+    QCOMPARE(volt->text(), QStringLiteral("12"));
+    QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
+#endif
 }
 
 int main(int argc, char** argv)

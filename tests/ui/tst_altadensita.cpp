@@ -190,10 +190,25 @@ void ProveAltaDensita::figuraDiAiutoNitida()
             const int vx = int((x + 0.5) * lato / 16), vy = int((y + 0.5) * lato / 16);
             QCOMPARE(figura.pixelColor(vx, vy), coloreAiuto(kAiuto[y][x]));
         }
-    const QImage attesa = QImage(QStringLiteral(":/volterna/aiuto.bmp"))
-                              .scaled(lato, lato, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(figura, attesa);
+    // And every device pixel has the colour of the source pixel its centre
+    // falls in; a centre right on the line between two takes either's.
+    // The centre of device pixel v, in source pixels, is (2v + 1) * 8 / lato.
+    const auto sorgenti = [lato](int v) {
+        const int centro = (2 * v + 1) * 8;
+        const int dentro = centro / lato;
+        return centro % lato == 0 && dentro > 0 ? QList<int>{dentro, dentro - 1} : QList<int>{dentro};
+    };
+    QStringList difetti;
+    for (int y = 0; y < lato; ++y)
+        for (int x = 0; x < lato; ++x) {
+            bool giusto = false;
+            for (int sy : sorgenti(y))
+                for (int sx : sorgenti(x))
+                    giusto = giusto || figura.pixelColor(x, y) == coloreAiuto(kAiuto[sy][sx]);
+            if (!giusto)
+                difetti << QStringLiteral("(%1,%2)").arg(x).arg(y);
+        }
+    QVERIFY2(difetti.isEmpty(), qPrintable(difetti.mid(0, 12).join(QLatin1Char(' '))));
 }
 
 void ProveAltaDensita::testiInteri()

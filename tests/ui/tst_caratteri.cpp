@@ -1,15 +1,21 @@
 // The windows stay whole whichever sans-serif font the system has: CTest runs
 // this once with only Liberation installed (the fonts the layout is tuned
-// to) and once with only DejaVu (wider), through a private fontconfig set-up
-// (VOLTERNA_CARATTERI names which). Every caption must fit its control and
-// every control its window; pictures of both windows go to the current
-// directory for a look side by side.
+// to) and once with only DejaVu (wider), through a private fontconfig set-up;
+// the Windows build also on Qt's windows platform under Wine, once with the
+// prefix's fonts (Wine's own and the Linux ones it passes through) and once
+// with Wine's own Windows-style fonts only (VOLTERNA_CARATTERI names which
+// set). Every text must be drawn in an outline text face at the character
+// height the window asks for, every caption must fit its control and every
+// control its window; pictures of both windows, and of the first value
+// label for OCR, go to the current directory.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -138,10 +144,62 @@ void controllaIntera(QWidget* finestra, int quantiAlmeno)
           qPrintable(piuStretto->controllo));
 }
 
+// The face each set of fonts must give the windows' texts. Wine's own fonts
+// hold no "Microsoft Sans Serif" (Windows' outline face for "MS Sans
+// Serif"), only the bitmap "MS Sans Serif" and Tahoma, Wine's stand-in for
+// that role; the shared Wine prefix has only the Linux fonts.
 QString carattereAtteso()
 {
     const QString quali = qEnvironmentVariable("VOLTERNA_CARATTERI");
-    return quali == QLatin1String("dejavu") ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
+    if (quali == QLatin1String("dejavu"))
+        return QStringLiteral("DejaVu Sans");
+    if (quali == QLatin1String("wine"))
+        return QStringLiteral("Tahoma");
+    return QStringLiteral("Liberation Sans");
+}
+
+// Every control of the window (not of a window it owns) that shows a text,
+// with that text.
+QList<QPair<QWidget*, QString>> testi(QWidget* finestra)
+{
+    QList<QPair<QWidget*, QString>> risultato;
+    for (QLabel* l : finestra->findChildren<QLabel*>())
+        risultato.append({l, l->text()});
+    for (QPushButton* b : finestra->findChildren<QPushButton*>())
+        risultato.append({b, b->text()});
+    for (QGroupBox* g : finestra->findChildren<QGroupBox*>())
+        risultato.append({g, g->title()});
+    for (QLineEdit* e : finestra->findChildren<QLineEdit*>())
+        risultato.append({e, e->text()});
+    for (QTabBar* t : finestra->findChildren<QTabBar*>())
+        risultato.append({t, t->tabText(0)});
+    risultato.removeIf([finestra](const auto& t) { return t.first->window() != finestra; });
+    return risultato;
+}
+
+// Each text of `finestra` is drawn at the character height its control asks
+// for, in an outline face that writes Latin text (no bitmap face taken at
+// another size, no symbol face); returns the heights asked for.
+QSet<int> controllaFacce(QWidget* finestra)
+{
+    QSet<int> altezze;
+    QStringList sbagliati;
+    for (const auto& [w, testo] : testi(finestra)) {
+        const QFontInfo info(w->font());
+        const QString famiglia = info.family();
+        altezze.insert(w->font().pixelSize());
+        if (info.pixelSize() != w->font().pixelSize() || !QFontDatabase::isSmoothlyScalable(famiglia, info.styleName())
+            || !QFontDatabase::writingSystems(famiglia).contains(QFontDatabase::Latin)
+            || QFontDatabase::writingSystems(famiglia).contains(QFontDatabase::Symbol))
+            sbagliati.append(QStringLiteral("%1 (\"%2\", %3 px asked, %4 px in %5)")
+                                 .arg(nome(w), testo)
+                                 .arg(w->font().pixelSize())
+                                 .arg(info.pixelSize())
+                                 .arg(famiglia));
+    }
+    if (!sbagliati.isEmpty())
+        qWarning("%s", qPrintable(sbagliati.join(QStringLiteral(", "))));
+    return sbagliati.isEmpty() ? altezze : QSet<int>();
 }
 
 }  // namespace
@@ -151,6 +209,8 @@ class ProveCaratteri : public QObject {
 
 private slots:
     void initTestCase();
+    void facce();
+    void valoreLeggibile();
     void finestraPrincipale_data();
     void finestraPrincipale();
     void finestraInformazioni();
@@ -160,6 +220,34 @@ void ProveCaratteri::initTestCase()
 {
     QVERIFY(!qEnvironmentVariableIsEmpty("VOLTERNA_CARATTERI"));
     QCOMPARE(QFontInfo(volterna::caratterePredefinito(11)).family(), carattereAtteso());
+}
+
+void ProveCaratteri::facce()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    // The character heights of the main window and of the about box.
+    QCOMPARE(controllaFacce(&finestre.f1()), (QSet<int>{11, 13, 16, 21, 29, 32, 40}));
+    QCOMPARE(controllaFacce(&finestre.f2()), (QSet<int>{11, 19, 24}));
+}
+
+// The value reads "Valore 0,00 Ohm" at full size: the ink of the 32-pixel
+// text is as tall as a capital with a comma below the line and as wide as
+// fifteen characters of an outline face. (Windows' bitmap "MS Sans Serif"
+// at its nearest size left 118 x 13 pixels of ink instead of about 240 x 28.)
+// The picture of the label goes to the current directory, for OCR.
+void ProveCaratteri::valoreLeggibile()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    auto* valore = trova<QLabel>(&finestre.f1(), "lblvalore1");
+    QCOMPARE(valore->text(), QStringLiteral("Valore 0,00 Ohm"));
+    QVERIFY(valore->grab().save(
+        QStringLiteral("caratteri-%1-valore.png").arg(qEnvironmentVariable("VOLTERNA_CARATTERI"))));
+    const QRect ink = inchiostro(valore->font(), valore->contentsRect(), int(valore->alignment()), valore->text());
+    qInfo("\"%s\": %d x %d px of ink", qPrintable(valore->text()), ink.width(), ink.height());
+    QVERIFY2(ink.height() >= 25 && ink.height() <= 32, qPrintable(QString::number(ink.height())));
+    QVERIFY2(ink.width() >= 200 && ink.width() <= 280, qPrintable(QString::number(ink.width())));
 }
 
 void ProveCaratteri::finestraPrincipale_data()

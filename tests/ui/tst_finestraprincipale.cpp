@@ -208,7 +208,9 @@ void ProveFinestraPrincipale::finestraFissa()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(f.font().family(), QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif", asked for as the face that stands for it: Liberation
+    // Sans, installed wherever these tests run (tst_caratteri tries others).
+    QCOMPARE(f.font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
     QCOMPARE(f.font().pixelSize(), 11);

@@ -1,7 +1,8 @@
 // Activation and the about box: the parts of the main window that depend on
 // how the window system activates windows and blocks them under a modal box.
 // Run with the offscreen platform and under a real X server, without and with
-// a window manager. The focus order is walked in tst_tastiera.
+// a window manager. The focus order, and Escape and Return on the about box,
+// are checked in tst_tastiera.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,6 @@ private slots:
     void attivazioneUnaVolta();
     void finestraInformazioni();
     void informazioniModale();
-    void invioChiudeEscNo();
     void informazioniPiuVolte();
 };
 
@@ -125,23 +125,6 @@ void ProveInterazione::informazioniModale()
     // Once it has closed, the main window takes clicks again.
     prova::clic(trova(&f, "c113"));
     QCOMPARE(valore->text(), QStringLiteral("Valore 30,00 Ohm"));
-}
-
-void ProveInterazione::invioChiudeEscNo()
-{
-    prova::Finestre finestre;
-    TForm2& d = finestre.f2();
-    bool apertaDopoEsc = false, chiusaDopoInvio = false;
-    QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&finestre.f1(), "Image1")); }, [&] {
-        if (!QTest::qWaitForWindowActive(&d))
-            return;
-        prova::tasto(&d, Qt::Key_Escape);
-        apertaDopoEsc = d.isVisible();
-        prova::tasto(&d, Qt::Key_Return);
-        chiusaDopoInvio = !d.isVisible();
-    }));
-    QVERIFY(apertaDopoEsc);
-    QVERIFY(chiusaDopoInvio);
 }
 
 void ProveInterazione::informazioniPiuVolte()

@@ -4,19 +4,25 @@
 // what must always hold:
 //
 //  - each band group shows exactly one mark;
+//  - the keyboard focus is never on a control that is not shown (a page
+//    behind another);
 //  - a focused colour cell is a marked one, and so is the cell any page or
 //    the window would give the focus back to;
-//  - no field gains a character the key filter refuses, unless the step
+//  - no field gains a character the key filter refuses, nor a control
+//    character (a Backspace the screen reader writes as text), unless the step
 //    pasted, undid or redid, or an Ohm's law button wrote a result;
 //  - nothing behind an open box changes while it stays open (but for the
 //    selection Qt clears, a moment late, in a field that had no focus when
 //    the main window was last activated: that activation came first);
 //  - the main window is still there.
 //
-// VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length (3000 steps by
-// default). A failure prints the seed and the steps that led to it. A replay
-// follows the same path as long as the boxes open at the same steps: a
-// screen reader's press on a button lands 100 ms later, wall-clock time.
+// The default run walks a fixed table of seeds, so that a red run replays;
+// with VOLTERNA_SEME_CASUALE=1 (the slow run) it walks a new seed each time,
+// printed first. VOLTERNA_SEME replays a walk, VOLTERNA_PASSI sets its length
+// (3000 steps by default). A failure prints the seed and the steps that led
+// to it. A replay follows the same path as long as the boxes open at the same
+// steps: a screen reader's press on a button lands 100 ms later, wall-clock
+// time.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -41,7 +47,6 @@
 #include <utility>
 
 #include "CellaColore.h"
-#include "LeggeOhm.h"
 #include "Sostegno.h"
 
 using prova::trova;
@@ -61,8 +66,8 @@ constexpr Qt::Key kTasti[] = {
 constexpr Qt::KeyboardModifier kModificatori[] = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
                                                   Qt::MetaModifier, Qt::KeypadModifier};
 
-// What the screen reader may write into a field.
-const QString kAlfabeto = QStringLiteral("0123456789.,-+eE a€");
+// What the screen reader may write into a field: control characters too.
+const QString kAlfabeto = QStringLiteral("0123456789.,-+eE a€\b\t\x7f");
 
 // One keystroke as a keyboard gives it: the modifiers go down, the key goes
 // down and up, the modifiers go up, each event carrying the modifiers held
@@ -109,12 +114,14 @@ void celleInOrdine(TForm1& f, QStringList& difetti)
                            segni[g] == -1 ? QStringLiteral("nessun segno") : QStringLiteral("più segni"));
 }
 
-// The characters of `testo` that the key filter never lets through.
+// The characters of `testo` that no key types into a field: all but the ten
+// digits and the decimal separator (control characters too: Backspace is an
+// edit, never a character).
 int rifiutati(const QString& testo, char32_t separatore)
 {
     int n = 0;
     for (char32_t c : testo.toUcs4())
-        n += volterna::filtraCarattere(c, separatore) == 0;
+        n += !(c >= U'0' && c <= U'9') && c != separatore;
     return n;
 }
 
@@ -225,6 +232,8 @@ private:
         celleInOrdine(f_, difetti);
         if (auto* cella = qobject_cast<volterna::CellaColore*>(QApplication::focusWidget()); cella && !cella->selezionata())
             difetti << QStringLiteral("il fuoco è su %1, senza segno").arg(cella->objectName());
+        if (QWidget* fuoco = QApplication::focusWidget(); fuoco && !fuoco->isVisible())
+            difetti << QStringLiteral("il fuoco è su %1, che non si vede").arg(nome(fuoco));
         // Where a page or the window would give the focus back.
         for (QWidget* dove : {static_cast<QWidget*>(&f_), f_.TabSheet1, f_.TabSheet2}) {
             QWidget* ritorno = dove->focusWidget();
@@ -333,6 +342,11 @@ private:
             const QList<QAbstractButton*> pulsanti = modale->findChildren<QAbstractButton*>();
             if (!pulsanti.isEmpty())
                 scelto = pulsanti[tra(int(pulsanti.size()))];
+        } else if (tra(3) == 0) {
+            // One of the three fields: among some hundred controls they
+            // would rarely be written into.
+            QLineEdit* const campi[] = {ohm_.volttext, ohm_.amperetext, ohm_.ohmtext};
+            scelto = campi[tra(3)];
         } else {
             do
                 scelto = controlli[tra(int(controlli.size()))];
@@ -367,6 +381,14 @@ private:
             return;
         }
         QAccessibleActionInterface* azioni = i->actionInterface();
+        // Now and then the focus, offered or not (a control on a page
+        // behind another offers none).
+        if (azioni && tra(6) == 0) {
+            passi_ << QStringLiteral("lettore: fuoco su %1 (%2)")
+                          .arg(nome(scelto), scelto->isVisible() ? QStringLiteral("si vede") : QStringLiteral("nascosto"));
+            azioni->doAction(QAccessibleActionInterface::setFocusAction());
+            return;
+        }
         if (!azioni || azioni->actionNames().isEmpty()) {
             passi_ << QStringLiteral("lettore: %1 non ha azioni").arg(nome(scelto));
             return;
@@ -434,14 +456,28 @@ class ProvePasseggiata : public QObject {
     Q_OBJECT
 
 private slots:
+    void passeggiata_data();
     void passeggiata();
 };
 
+void ProvePasseggiata::passeggiata_data()
+{
+    QTest::addColumn<quint32>("seme");
+    if (qEnvironmentVariableIsSet("VOLTERNA_SEME")) {
+        const quint32 seme = quint32(qEnvironmentVariable("VOLTERNA_SEME").toULong());
+        QTest::addRow("seme %u", seme) << seme;
+    } else if (qEnvironmentVariableIntValue("VOLTERNA_SEME_CASUALE") == 1) {
+        const quint32 seme = QRandomGenerator::global()->generate();
+        QTest::addRow("seme casuale %u", seme) << seme;
+    } else {
+        for (quint32 seme : {20261216u, 1u, 3735928559u})
+            QTest::addRow("seme %u", seme) << seme;
+    }
+}
+
 void ProvePasseggiata::passeggiata()
 {
-    const quint32 seme = qEnvironmentVariableIsSet("VOLTERNA_SEME")
-                             ? quint32(qEnvironmentVariable("VOLTERNA_SEME").toULong())
-                             : QRandomGenerator::global()->generate();
+    QFETCH(quint32, seme);
     const int passi = qEnvironmentVariableIsSet("VOLTERNA_PASSI") ? qEnvironmentVariableIntValue("VOLTERNA_PASSI") : 3000;
     // Printed first, so that even a crash leaves the seed in the log.
     qInfo("VOLTERNA_SEME=%u VOLTERNA_PASSI=%d", seme, passi);

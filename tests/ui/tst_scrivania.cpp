@@ -1,6 +1,7 @@
 // The windows on a real desktop: the first activation, where the windows
-// appear (frame included), the about box and the message boxes above the main
-// window and the focus back to it afterwards, minimising and no maximising.
+// appear (frame included) and where they go when the screen changes size, the
+// about box and the message boxes above the main window and the focus back to
+// it afterwards, minimising and no maximising nor full screen.
 // Run offscreen, under Xvfb without a window manager, under Xvfb with openbox
 // (VOLTERNA_GESTORE_FINESTRE=openbox: then what the window manager itself
 // says is checked too, through xprop) and on Weston's headless Wayland
@@ -19,19 +20,16 @@
 #include <QWindow>
 
 #include "Sostegno.h"
+#include "Wayland.h"
 
 using prova::trova;
+using volterna::suWayland;
 
 namespace {
 
 bool suX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-bool suWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 // The window manager the test runs under, as CTest says ("" for none).
@@ -164,6 +162,117 @@ void controllaCentrata(QWidget* finestra)
                             .arg(scarto.y())));
 }
 
+// What a program run to its end wrote, and whether it ended well.
+struct Esito {
+    bool riuscito = false;
+    QString uscita;
+};
+
+Esito eseguiFino(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    const bool finito = p.waitForFinished(5000);
+    return {finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+            QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+// The X screen set to another size through RandR for the object's life, as
+// when the monitor's resolution is changed, and set back at its end. Xvfb
+// offers only its starting size, and shrinks to a mode added to its output.
+class AltroSchermo {
+public:
+    explicit AltroSchermo(QSize dimensione)
+    {
+        const QString stato = esegui(QStringLiteral("xrandr"), {});
+        const auto riga = [&stato](const char* modello) {
+            return QRegularExpression(QLatin1String(modello), QRegularExpression::MultilineOption)
+                .match(stato)
+                .captured(1);
+        };
+        // "screen connected 1024x768+0+0 ..." and "   1024x768  0.00*": the
+        // output and its current mode.
+        uscita_ = riga("^(\\S+) connected");
+        modoPrima_ = riga("^\\s+(\\S+)\\s+[0-9.]+\\*");
+        dimensionePrima_ = QGuiApplication::primaryScreen()->geometry().size();
+        const int l = dimensione.width(), a = dimensione.height();
+        const QString modo = QStringLiteral("volterna%1x%2").arg(l).arg(a);
+        // Already there after an earlier row on the same server: then these
+        // two fail, and change nothing.
+        eseguiFino(QStringLiteral("xrandr"), QStringList{QStringLiteral("--newmode"), modo, QStringLiteral("25")} +
+                                                 numeri({l, l + 16, l + 112, l + 160, a, a + 10, a + 12, a + 45}));
+        eseguiFino(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), uscita_, modo});
+        const Esito esito = imposta(modo, dimensione);
+        errore_ = esito.riuscito ? QString() : QStringLiteral("xrandr: ") + esito.uscita;
+    }
+
+    ~AltroSchermo()
+    {
+        if (errore_.isEmpty())
+            imposta(modoPrima_, dimensionePrima_);
+    }
+
+    // Empty once Qt sees the screen at its new size; what went wrong otherwise.
+    QString errore() const { return errore_; }
+
+private:
+    static QStringList numeri(std::initializer_list<int> n)
+    {
+        QStringList testi;
+        for (int v : n)
+            testi << QString::number(v);
+        return testi;
+    }
+
+    Esito imposta(const QString& modo, QSize dimensione)
+    {
+        const Esito esito = eseguiFino(QStringLiteral("xrandr"),
+                                       {QStringLiteral("--output"), uscita_, QStringLiteral("--mode"), modo,
+                                        QStringLiteral("--fb"),
+                                        QStringLiteral("%1x%2").arg(dimensione.width()).arg(dimensione.height())});
+        if (esito.riuscito && !QTest::qWaitFor([dimensione] {
+                return QGuiApplication::primaryScreen()->geometry().size() == dimensione;
+            }, 5000))
+            return {false, QStringLiteral("Qt did not see the screen at its new size")};
+        return esito;
+    }
+
+    QString uscita_;
+    QString modoPrima_;
+    QSize dimensionePrima_;
+    QString errore_;
+};
+
+// The window states an object is seen to take, for the watcher's life.
+class StatiVisti : public QObject {
+public:
+    explicit StatiVisti(QWidget* finestra) : finestra_(finestra) { finestra->installEventFilter(this); }
+    Qt::WindowStates stati;
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == finestra_ && evento->type() == QEvent::WindowStateChange)
+            stati |= finestra_->windowState();
+        return false;
+    }
+
+private:
+    QWidget* finestra_;
+};
+
+// Whether the frame of `finestra` lies wholly on its screen's work area.
+bool tuttaSulloSchermo(QWidget* finestra)
+{
+    return finestra->screen()->availableGeometry().contains(finestra->frameGeometry());
+}
+
+// Whether the frame of `finestra` is centred on its screen's work area (±1 px).
+bool centrataOra(QWidget* finestra)
+{
+    const QPoint scarto = finestra->frameGeometry().center() - finestra->screen()->availableGeometry().center();
+    return qAbs(scarto.x()) <= 1 && qAbs(scarto.y()) <= 1;
+}
+
 }  // namespace
 
 class ProveScrivania : public QObject {
@@ -178,6 +287,10 @@ private slots:
     void riduzioneSenzaIngrandimento();
     void centrataDopoUnAvvioLento();
     void spostataDuranteUnAvvioLento();
+    void tornaSulloSchermo_data();
+    void tornaSulloSchermo();
+    void nienteSchermoIntero_data();
+    void nienteSchermoIntero();
 };
 
 void ProveScrivania::initTestCase()
@@ -222,7 +335,7 @@ void ProveScrivania::primaAttivazione()
     prova::clic(trova(&f, "c132"));
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 4,70 Kohm"));
     // Whatever the window system delivers later changes nothing.
-    QTest::qWait(200);
+    QVERIFY(prova::dopoGliEventiInCorso(&f));
     QCOMPARE(f.esecuzioniFormActivate(), 1);
     QCOMPARE(prova::segni(f), QList<int>({4, 7, 2, 0, 0, 0, 0}));
 }
@@ -379,6 +492,8 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     TForm1& f = finestre.principale();
     f.show();
     const WId id = f.winId();
+    // The program watches the window it has just placed (see the end).
+    QVERIFY(f.findChild<QObject*>(QStringLiteral("centratura"), Qt::FindDirectChildrenOnly));
 
     // A slow start: the program handles no event while the window manager
     // frames the window and the user drags it by its title bar.
@@ -403,11 +518,110 @@ void ProveScrivania::spostataDuranteUnAvvioLento()
     }
     QCOMPARE(dopo.cliente, voluto);
 
-    // The program catches up: the window stays where the user put it.
+    // The program catches up: it sees the window where the user put it,
+    // and stops watching it (the watcher, named so, is gone); only then can
+    // nothing move it any more.
     QTRY_COMPARE(f.geometry().topLeft(), voluto);
-    QTest::qWait(500);
+    QTRY_VERIFY(!f.findChild<QObject*>(QStringLiteral("centratura"), Qt::FindDirectChildrenOnly));
     QCOMPARE(f.geometry().topLeft(), voluto);
     QCOMPARE(statoX(id).cliente, voluto);
+}
+
+void ProveScrivania::tornaSulloSchermo_data()
+{
+    QTest::addColumn<bool>("spostata");
+    QTest::addColumn<QPoint>("cornice");
+    QTest::addColumn<bool>("ricentrata");
+
+    // The window's frame on a 1024×768 screen that turns 640×480: where the
+    // program put it (its right and bottom edges then fall outside), or
+    // where it was moved to.
+    QTest::newRow("al centro") << false << QPoint() << true;
+    QTest::newRow("spostata, poi in parte fuori") << true << QPoint(400, 360) << true;
+    QTest::newRow("spostata, ancora tutta dentro") << true << QPoint(20, 30) << false;
+}
+
+void ProveScrivania::tornaSulloSchermo()
+{
+    QFETCH(bool, spostata);
+    QFETCH(QPoint, cornice);
+    QFETCH(bool, ricentrata);
+    if (!suX11())
+        QSKIP("the screen changes size through the X server's RandR");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty(),
+             "xrandr (scripts/packages-test.txt) changes the screen's size");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    if (!gestoreFinestre().isEmpty())
+        attendiCentrata(&f);
+    if (spostata) {
+        f.windowHandle()->setFramePosition(cornice);
+        QTRY_COMPARE(f.frameGeometry().topLeft(), cornice);
+    }
+    const QRect prima = f.frameGeometry();
+
+    const AltroSchermo piccolo(QSize(640, 480));
+    QVERIFY2(piccolo.errore().isEmpty(), qPrintable(piccolo.errore()));
+    // The work area follows the screen (a window manager reports it late).
+    QTRY_COMPARE(f.screen()->availableGeometry(), QRect(0, 0, 640, 480));
+    if (ricentrata && gestoreFinestre() == QLatin1String("metacity")) {
+        // metacity brings the window back on the screen itself, where it
+        // chooses, and the program then leaves it there.
+        QTRY_VERIFY(tuttaSulloSchermo(&f));
+        return;
+    }
+    const bool centrata = QTest::qWaitFor([&f] { return centrataOra(&f) && tuttaSulloSchermo(&f); }, 3000);
+    if (ricentrata) {
+        const QPoint dove = f.frameGeometry().topLeft();
+        QVERIFY2(centrata, qPrintable(QStringLiteral("frame at %1,%2").arg(dove.x()).arg(dove.y())));
+        controllaCentrata(&f);
+        QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
+    } else {
+        QCOMPARE(f.frameGeometry(), prima);
+        QCOMPARE(statoX(f.winId()).cliente, f.geometry().topLeft());
+    }
+    QCOMPARE(f.size(), QSize(537, 361));
+}
+
+void ProveScrivania::nienteSchermoIntero_data()
+{
+    QTest::addColumn<QString>("richiesta");
+    QTest::addColumn<Qt::WindowState>("stato");
+    // As wmctrl names the window manager's states.
+    QTest::newRow("schermo intero") << "fullscreen" << Qt::WindowFullScreen;
+    QTest::newRow("ingrandita") << "maximized_vert,maximized_horz" << Qt::WindowMaximized;
+}
+
+void ProveScrivania::nienteSchermoIntero()
+{
+    QFETCH(QString, richiesta);
+    QFETCH(Qt::WindowState, stato);
+    if (gestoreFinestre().isEmpty())
+        QSKIP("a window manager makes windows full screen or maximised");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("wmctrl")).isEmpty(),
+             "wmctrl (scripts/packages-test.txt) asks the window manager");
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    attendiCentrata(&f);
+    // The client area: the frame openbox draws again afterwards may reach Qt late.
+    const QRect prima = f.geometry();
+
+    const StatiVisti visti(&f);
+    const Esito esito = eseguiFino(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"),
+                                                             QString::number(f.winId()), QStringLiteral("-b"),
+                                                             QStringLiteral("add,") + richiesta});
+    QVERIFY2(esito.riuscito, qPrintable(esito.uscita));
+    // The window manager may carry the request out (the window then asks to
+    // be normal again at once) or refuse it.
+    (void)QTest::qWaitFor([&] { return visti.stati.testFlag(stato); }, 2000);
+    QTRY_COMPARE(f.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(f.geometry(), prima);
+    QTRY_COMPARE(statoX(f.winId()).cliente, prima.topLeft());
+    const QString statoX11 = xprop(f.winId(), QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(!statoX11.contains(QLatin1String("FULLSCREEN")) && !statoX11.contains(QLatin1String("MAXIMIZED")),
+             qPrintable(statoX11));
 }
 
 int main(int argc, char** argv)

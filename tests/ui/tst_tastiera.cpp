@@ -11,12 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegion>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "Sostegno.h"
 
@@ -43,28 +44,6 @@ QString nomeDelFuoco()
     return w ? w->objectName() : QStringLiteral("(nessuno)");
 }
 
-// Runs `azione` inside the popup menu that `innesco` opens; returns false if
-// none opened. The menu is closed afterwards whatever `azione` did.
-bool dentroMenu(const std::function<void()>& innesco, const std::function<void(QMenu*)>& azione)
-{
-    bool eseguita = false;
-    QTimer sonda;
-    QObject::connect(&sonda, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (eseguita || !menu || !menu->isVisible())
-            return;
-        eseguita = true;
-        azione(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    sonda.start(10);
-    innesco();
-    (void)QTest::qWaitFor([&] { return eseguita; }, 2000);
-    sonda.stop();
-    return eseguita;
-}
-
 // Colour distance: the sum of the three channel differences.
 int distanza(const QColor& a, const QColor& b)
 {
@@ -84,10 +63,12 @@ private slots:
     void ilFuocoTornaAlSegno_data();
     void ilFuocoTornaAlSegno();
     void segnoDelFuoco();
-    void f1ApreLeInformazioni_data();
-    void f1ApreLeInformazioni();
+    void escEInvioSulleInformazioni_data();
+    void escEInvioSulleInformazioni();
     void copiaValore_data();
     void copiaValore();
+    void tastiVeri_data();
+    void tastiVeri();
 };
 
 void ProveTastiera::initTestCase()
@@ -270,7 +251,7 @@ void ProveTastiera::segnoDelFuoco()
     TForm1& f = finestre.f1();
     QTabBar* linguette = f.PageControl1->tabBar();
     for (const volterna::GruppoColori& g : volterna::GruppiColori) {
-        prova::mostraPagina(f, g.pagina - 1);
+        prova::mostraPaginaDi(f, f.cella(g.numero, 0));
         for (int i = 0; i < 10; ++i) {
             const QString nome = QStringLiteral("c%1%2").arg(g.numero).arg(i);
             auto* cella = trova<QLabel>(&f, nome);
@@ -341,18 +322,23 @@ void ProveTastiera::segnoDelFuoco()
     }
 }
 
-void ProveTastiera::f1ApreLeInformazioni_data()
+void ProveTastiera::escEInvioSulleInformazioni_data()
 {
+    QTest::addColumn<QString>("apertura");  // "F1", or "clic" on the help picture
     QTest::addColumn<int>("pagina");
     QTest::addColumn<QString>("tasti");
     QTest::addColumn<QString>("fuoco");
-    QTest::newRow("dalle linguette") << 0 << "" << "";
-    QTest::newRow("da una striscia") << 0 << "Tab Tab Right" << "c121";
-    QTest::newRow("da un campo della legge di Ohm") << 2 << "Tab Tab" << "amperetext";
+    QTest::newRow("clic sulla figura") << "clic" << 0 << "" << "";
+    QTest::newRow("F1 dalle linguette") << "F1" << 0 << "" << "";
+    QTest::newRow("F1 da una striscia") << "F1" << 0 << "Tab Tab Right" << "c121";
+    QTest::newRow("F1 da un campo della legge di Ohm") << "F1" << 2 << "Tab Tab" << "amperetext";
 }
 
-void ProveTastiera::f1ApreLeInformazioni()
+void ProveTastiera::escEInvioSulleInformazioni()
 {
+    // However the about box was opened, Escape leaves it open and Return
+    // closes it; the focus goes back where it was.
+    QFETCH(QString, apertura);
     QFETCH(int, pagina);
     QFETCH(QString, tasti);
     QFETCH(QString, fuoco);
@@ -368,7 +354,13 @@ void ProveTastiera::f1ApreLeInformazioni()
     const QList<int> segniPrima = prova::segni(f);
 
     bool attiva = false, apertaDopoEsc = false, chiusaDopoInvio = false;
-    QVERIFY(prova::dentroModale(&d, [&] { prova::tasto(&f, Qt::Key_F1); }, [&] {
+    const auto apri = [&] {
+        if (apertura == QLatin1String("F1"))
+            prova::tasto(&f, Qt::Key_F1);
+        else
+            prova::clic(trova(&f, "Image1"));
+    };
+    QVERIFY(prova::dentroModale(&d, apri, [&] {
         attiva = QTest::qWaitForWindowActive(&d);
         prova::tasto(&d, Qt::Key_Escape);
         apertaDopoEsc = d.isVisible();
@@ -423,7 +415,7 @@ void ProveTastiera::copiaValore()
     if (menu) {
         auto* etichetta = trova<QLabel>(&f, QStringLiteral("lblvalore%1").arg(pagina + 1));
         QStringList voci;
-        const bool aperto = dentroMenu(
+        const bool aperto = prova::dentroMenu(
             [&] {
                 // A right click on the value, as the window system brings it.
                 QWidget* finestra = etichetta->window();
@@ -440,6 +432,53 @@ void ProveTastiera::copiaValore()
         QCOMPARE(voci, QStringList{QStringLiteral("Copia valore")});
     }
     QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+}
+
+void ProveTastiera::tastiVeri_data()
+{
+    QTest::addColumn<QString>("tasti");
+    QTest::addColumn<QString>("campo");
+
+    // Keys as xdotool names them; each row ends with a key that types, so
+    // that the field's last text comes after every key. With Ctrl the
+    // keyboard layout makes control characters of most digits (Ctrl+2 NUL,
+    // Ctrl+3 Escape, …, Ctrl+8 Delete): the digit comes from the key.
+    QTest::newRow("ctrl e le cifre") << "ctrl+0 ctrl+1 ctrl+2 ctrl+3 ctrl+4 ctrl+5 ctrl+6 ctrl+7 ctrl+8 ctrl+9"
+                                     << "0123456789";
+    QTest::newRow("ctrl e le cifre del tastierino")
+        << "Num_Lock ctrl+KP_0 ctrl+KP_1 ctrl+KP_2 ctrl+KP_3 ctrl+KP_4 ctrl+KP_5 ctrl+KP_6 ctrl+KP_7 ctrl+KP_8 "
+           "ctrl+KP_9 ctrl+KP_Decimal Num_Lock 5"
+        << "0123456789,5";
+    QTest::newRow("ctrl, alt, maiuscole e cifre insieme")
+        << "2 ctrl+period ctrl+5 alt+7 ctrl+e ctrl+minus shift+3 ctrl+space 9" << "2,579";
+}
+
+void ProveTastiera::tastiVeri()
+{
+    // Key presses from the X server, turned into text by its keyboard
+    // layout, as a real keyboard's are (Qt Test's own key events carry the
+    // digit as their text whatever the modifiers).
+    QFETCH(QString, tasti);
+    QFETCH(QString, campo);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("real key presses are sent to an X server");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) presses the keys");
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::clic(campi.volt);
+    QTRY_VERIFY(campi.volt->hasFocus());
+    campi.volt->clear();
+    QProcess premi;
+    premi.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+                             tasti.split(QLatin1Char(' ')));
+    QVERIFY(premi.waitForFinished(10000));
+    QCOMPARE(premi.exitCode(), 0);
+    QTRY_COMPARE(campi.volt->text(), campo);
+    QCOMPARE(QApplication::focusWidget(), campi.volt);
 }
 
 int main(int argc, char** argv)

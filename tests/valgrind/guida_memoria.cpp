@@ -32,7 +32,7 @@ void controlla(bool condizione, const QString& descrizione)
 void clicSulleCelle(TForm1& f)
 {
     for (const volterna::GruppoColori& g : volterna::GruppiColori) {
-        prova::mostraPagina(f, g.pagina - 1);
+        prova::mostraPaginaDi(f, f.cella(g.numero, 0));
         for (int i = 0; i < 10; ++i) {
             prova::clic(f.cella(g.numero, i));
             controlla(f.cella(g.numero, i)->text() == QLatin1String("*") &&

@@ -27,6 +27,34 @@ fi
 DISPLAY=$(cat "$stato/display")
 export DISPLAY
 
+# A test that needs a Wine of its own (say, one that sees other fonts: Wine
+# lists the fonts once per prefix and wineserver session) names a prefix
+# under the build's Wine folder in VOLTERNA_WINE_PREFISSO. It is made the
+# first time, in the test's environment, with the fonts of the folder
+# VOLTERNA_WINE_CARATTERI (if set) in its C:\windows\Fonts; its wineserver,
+# detached from CTest's pipes, is stopped when the test ends.
+avvia_wineserver() {
+    WINEDLLOVERRIDES="mscoree,mshtml=" setsid wineserver -p </dev/null >>"$registro" 2>&1
+}
+if [ -n "${VOLTERNA_WINE_PREFISSO:-}" ]; then
+    WINEPREFIX=$stato/$VOLTERNA_WINE_PREFISSO
+    export WINEPREFIX
+    mkdir -p "$WINEPREFIX"
+    registro=$stato/$VOLTERNA_WINE_PREFISSO.log
+    avvia_wineserver
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "Creating the Wine prefix $WINEPREFIX"
+        WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >>"$registro" 2>&1
+        if [ -n "${VOLTERNA_WINE_CARATTERI:-}" ]; then
+            cp "$VOLTERNA_WINE_CARATTERI"/* "$WINEPREFIX/drive_c/windows/Fonts/"
+            # A new session, so that Wine lists the fonts again.
+            wineserver -k
+            avvia_wineserver
+        fi
+    fi
+fi
+
 : "${QT_FORCE_STDERR_LOGGING:=1}"
 : "${QT_QPA_FONTDIR:=Z:/usr/share/fonts/truetype/liberation}"
 export QT_FORCE_STDERR_LOGGING QT_QPA_FONTDIR
@@ -36,4 +64,9 @@ for nome in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
 done
 
 # Past ten minutes a test hangs: stop it (and the Windows program with it).
+if [ -n "${VOLTERNA_WINE_PREFISSO:-}" ]; then
+    esito=0
+    timeout -k 10 600 wine "$@" || esito=$?
+    exit $esito
+fi
 exec timeout -k 10 600 wine "$@"

@@ -111,7 +111,7 @@ attendi_fine() {
 # The whole use: waits for the window, for the first value, sets 4,70 Kohm,
 # exits; fails unless the program (process $1) ends with code 0.
 usa_programma() {
-    attendi_finestra 120 "$1"
+    [ -n "$finestra" ] || attendi_finestra 120 "$1"
     attendi_valore "Valore 0,00 Ohm"
     imposta_giallo_viola_rosso
     attendi_valore "Valore 4,70 Kohm"
@@ -119,4 +119,45 @@ usa_programma() {
     codice=0
     attendi_fine "$1" 60 || codice=$?
     [ "$codice" -eq 0 ] || fallisci "the program ended with code $codice"
+}
+
+# Each program and DLL of the folder $1 and the notice in LICENZE/ that must
+# travel with it, with a phrase that notice must hold. A DLL missing from
+# the table fails: whoever ships a new one adds its notice.
+avvisi='
+volterna.exe                    volterna-GPL-3.0.txt      GNU GENERAL PUBLIC LICENSE
+Qt6Core.dll                     qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+Qt6Core.dll                     qt-componenti-terzi.txt   src/3rdparty/pcre2/
+Qt6Core.dll                     qt-componenti-terzi.txt   src/3rdparty/double-conversion/
+Qt6Core.dll                     qt-componenti-terzi.txt   src/3rdparty/zlib/
+Qt6Gui.dll                      qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+Qt6Gui.dll                      qt-componenti-terzi.txt   src/3rdparty/libpng/
+Qt6Gui.dll                      qt-componenti-terzi.txt   src/3rdparty/freetype/
+Qt6Gui.dll                      qt-componenti-terzi.txt   src/3rdparty/harfbuzz-ng/
+Qt6Gui.dll                      qt-componenti-terzi.txt   src/3rdparty/md4c/
+Qt6Widgets.dll                  qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+platforms/qwindows.dll          qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+styles/qwindowsvistastyle.dll   qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+imageformats/qgif.dll           qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+imageformats/qico.dll           qt-LGPL-3.0.txt           GNU LESSER GENERAL PUBLIC LICENSE
+libstdc++-6.dll                 gcc-runtime.txt           GCC RUNTIME LIBRARY EXCEPTION
+libstdc++-6.dll                 volterna-GPL-3.0.txt      GNU GENERAL PUBLIC LICENSE
+libgcc_s_seh-1.dll              gcc-runtime.txt           GCC RUNTIME LIBRARY EXCEPTION
+libgcc_s_seh-1.dll              volterna-GPL-3.0.txt      GNU GENERAL PUBLIC LICENSE
+libwinpthread-1.dll             winpthreads.txt           Permission is hereby granted, free of charge
+disinstalla.exe                 volterna-GPL-3.0.txt      GNU GENERAL PUBLIC LICENSE
+'
+controlla_licenze() {
+    binari="${TMPDIR:-/tmp}/volterna-binari-$$"
+    (cd "$1" && find . -type f \( -iname '*.dll' -o -iname '*.exe' \) | sed 's|^\./||') > "$binari"
+    while read -r binario; do
+        righe=$(printf '%s\n' "$avvisi" | awk -v b="$binario" '$1 == b')
+        [ -n "$righe" ] || fallisci "$binario is shipped without a notice in LICENZE/ (add it to the table)"
+        printf '%s\n' "$righe" | while read -r _ nota frase; do
+            [ -f "$1/LICENZE/$nota" ] || fallisci "LICENZE/$nota, the notice of $binario, is missing"
+            grep -qF "$frase" "$1/LICENZE/$nota" \
+                || fallisci "LICENZE/$nota does not hold \"$frase\" for $binario"
+        done || exit 1
+    done < "$binari"
+    rm -f "$binari"
 }

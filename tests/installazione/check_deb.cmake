@@ -96,11 +96,29 @@ foreach(file IN ITEMS
     usr/bin/volterna
     usr/share/applications/${APP_ID}.desktop
     usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/doc/volterna/copyright)
   if(NOT "./${file}" IN_LIST paths)
     string(APPEND failures "  not packaged: /${file}\n")
   endif()
 endforeach()
+
+# The licence as Debian reads it: a machine-readable copyright file that
+# gives the program's licence for all its files.
+execute_process(COMMAND "${DPKG_DEB}" -x "${deb}" "${WORK}/tree" RESULT_VARIABLE result)
+set(copyright "${WORK}/tree/usr/share/doc/volterna/copyright")
+if(result EQUAL 0 AND EXISTS "${copyright}")
+  file(READ "${copyright}" text)
+  foreach(pattern IN ITEMS
+      "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+      "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n"
+      "either version 3 of the License, or\n \\(at your option\\) any later version"
+      "/usr/share/common-licenses/GPL-3")
+    if(NOT text MATCHES "${pattern}")
+      string(APPEND failures "  the copyright file has no match for ${pattern}\n")
+    endif()
+  endforeach()
+endif()
 
 if(failures)
   message(FATAL_ERROR "${deb}:\n${failures}\nContents:\n${listing}")

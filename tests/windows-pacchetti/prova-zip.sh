@@ -1,6 +1,7 @@
 #!/bin/sh
 # The portable zip, unpacked into an empty folder in a fresh Wine prefix on an
-# X server (run it under xvfb-run), starts with nothing else installed: set to
+# X server (run it under xvfb-run), carries a notice in LICENZE/ for each of
+# its programs and DLLs, and starts with nothing else installed: set to
 # "Valore 4,70 Kohm" with the pointer, read back from the screen, closed with
 # "Esci" and exit code 0.
 #
@@ -16,6 +17,7 @@ mkdir -p "$lavoro/vuota"
 programma=$(find "$lavoro/vuota" -name volterna.exe)
 [ "$(printf '%s\n' "$programma" | wc -l)" -eq 1 ] && [ -n "$programma" ] \
     || fallisci "the zip holds no single volterna.exe"
+controlla_licenze "$(dirname "$programma")"
 prepara_wine "$lavoro/wine"
 
 wine "$programma" &

@@ -1,9 +1,11 @@
 #!/bin/sh
 # The installer tried as a user would, in a fresh Wine prefix on an X server
 # (run it under xvfb-run): silent install; the Start-menu shortcut and the
-# Add/Remove Programs entry; the program started from the shortcut, set to
-# "Valore 4,70 Kohm" with the pointer and read back from the screen, closed
-# with "Esci" and exit code 0; silent uninstall; nothing of it left.
+# Add/Remove Programs entry; the licences; the program started from the
+# shortcut; while it runs, a silent install and a silent uninstall both end
+# with code 2 and leave the install whole; the program set to "Valore 4,70
+# Kohm" with the pointer and read back from the screen, closed with "Esci"
+# and exit code 0; silent uninstall; nothing of it left.
 #
 #   prova-installatore.sh SETUP.EXE VERSION PUBLISHER WORK_DIR
 set -u
@@ -51,9 +53,33 @@ destinazione=$(strings -a "$collegamento" | tr -d '\r' | grep -x '[A-Z]:\\.*\.ex
 strings -a -el "$collegamento" | grep -qx 'C:\\Program Files\\Volterna' \
     || fallisci "the shortcut does not start the program in its folder"
 (cd "$cartella" && exec wine "$destinazione") &
-usa_programma $!
+programma=$!
+attendi_finestra 120 "$programma"
 
-# The uninstaller copies itself away to delete its own file: wait for all.
+# While it runs, neither the installer nor the uninstaller may touch its
+# files: each ends with code 2 and the install stays as it was.
+prima=$(cd "$cartella" && find . -type f -printf '%p %s %T@\n' | sort)
+controlla_intatta() {
+    dopo=$(cd "$cartella" && find . -type f -printf '%p %s %T@\n' | sort)
+    [ "$dopo" = "$prima" ] || fallisci "$1 changed the installed files while Volterna ran"
+    [ -f "$collegamento" ] || fallisci "$1 removed the shortcut while Volterna ran"
+    atteso DisplayName "REG_SZ Volterna"
+}
+codice=0
+wine "$setup" /S || codice=$?
+[ "$codice" -eq 2 ] || fallisci "the silent install with Volterna open ended with code $codice, not 2"
+controlla_intatta "the installer"
+codice=0
+wine "$cartella/disinstalla.exe" /S || codice=$?
+[ "$codice" -eq 2 ] || fallisci "the silent uninstall with Volterna open ended with code $codice, not 2"
+controlla_intatta "the uninstaller"
+
+usa_programma "$programma"
+
+# The licences, as in the zip.
+controlla_licenze "$cartella"
+
+# The uninstaller's own file goes once it has ended: wait for all.
 wine "$cartella/disinstalla.exe" /S || fallisci "the silent uninstall ended with code $?"
 wineserver -w
 [ ! -e "$cartella" ] || fallisci "the uninstall left C:\\Program Files\\Volterna: $(ls -A "$cartella")"

@@ -1,0 +1,96 @@
+#include "Caratteri.h"
+
+#include <QFontDatabase>
+
+namespace volterna {
+
+namespace {
+
+QString sansSerif;
+QString conGrazie;
+
+// The first candidate installed as an outline font, or an empty name.
+// Asking for an installed face by its own name spares Qt the search for a
+// missing one (on Linux, fontconfig's sorted fallback list for each name
+// asked), and on Windows it keeps Qt from taking a bitmap face of the same
+// name at another size.
+QString primaInstallata(const QStringList& candidati)
+{
+    for (const QString& famiglia : candidati)
+        if (QFontDatabase::isSmoothlyScalable(famiglia))
+            return famiglia;
+    return {};
+}
+
+QFont carattere(const QString& famiglia, [[maybe_unused]] QFont::StyleHint genere, int altezzaPixel)
+{
+    QFont f(famiglia);
+    f.setPixelSize(altezzaPixel);
+#ifdef Q_OS_WIN
+    // Outline faces only, also should Qt have to fall back to another face:
+    // Windows' bitmap faces come in a few fixed sizes, and a fallback chosen
+    // by no kind may be a symbol face.
+    f.setStyleHint(genere, QFont::ForceOutline);
+#endif
+    return f;
+}
+
+}  // namespace
+
+QStringList candidatiSansSerif()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("DejaVu Sans")};
+#else
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+#endif
+}
+
+QStringList candidatiConGrazie()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+#else
+    return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+#endif
+}
+
+void scegliCaratteri()
+{
+    sansSerif = primaInstallata(candidatiSansSerif());
+    if (sansSerif.isEmpty())
+        sansSerif = candidatiSansSerif().first();
+    conGrazie = primaInstallata(candidatiConGrazie());
+    if (conGrazie.isEmpty()) {
+#ifdef Q_OS_WIN
+        // Where Qt would fall back to a face of its own choice, which on
+        // Windows may be a symbol face, the sans-serif one is a text face.
+        conGrazie = sansSerif;
+#else
+        conGrazie = candidatiConGrazie().first();
+#endif
+    }
+}
+
+QString famigliaSansSerif()
+{
+    return sansSerif.isEmpty() ? candidatiSansSerif().first() : sansSerif;
+}
+
+QString famigliaConGrazie()
+{
+    return conGrazie.isEmpty() ? candidatiConGrazie().first() : conGrazie;
+}
+
+QFont caratterePredefinito(int altezzaPixel)
+{
+    return carattere(famigliaSansSerif(), QFont::SansSerif, altezzaPixel);
+}
+
+QFont carattereConGrazie(int altezzaPixel)
+{
+    return carattere(famigliaConGrazie(), QFont::Serif, altezzaPixel);
+}
+
+}  // namespace volterna

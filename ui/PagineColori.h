@@ -1,0 +1,67 @@
+// The two colour-code pages as the main window draws them: every control that
+// sets the 3-band page apart from the 4-band one, and the page's calculator
+// (PagineCalcolo.h). The layout builds the pages from these rows and the
+// handlers find a page's value label and sheet in them, so no other code
+// tells the pages apart.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <span>
+
+#include "PagineCalcolo.h"
+#include "Unit1.h"
+
+namespace volterna {
+
+// A band of the resistor drawn on a colour-code page, 17 x 49 at top 16.
+struct StrisciaDisegnata {
+    Forma* TForm1::*forma;
+    const char* nome;
+    int x;
+    QColor colore;
+    const char* suggerimento;
+};
+
+// The box of a band group and its place on the page.
+struct ScatolaGruppo {
+    QGroupBox* TForm1::*scatola;
+    const char* nome;
+    QPoint posto;
+};
+
+struct PaginaColori {
+    const PaginaCalcolo* calcolo;  // its groups, cell grounds and calculator
+    QWidget* TForm1::*scheda;
+    const char* nomeScheda;
+    const char* linguetta;
+    QLabel* TForm1::*valore;
+    const char* nomeValore;
+    QLabel* TForm1::*legenda;
+    const char* nomeLegenda;
+    QRect postoLegenda;
+    // The 4-band page was laid out with its legend first: a screen reader
+    // meets it before the value, and still does.
+    bool legendaPrima;
+    Forma* TForm1::*corpo;  // the resistor's body, 177 x 49 at top 16
+    const char* nomeCorpo;
+    int xCorpo;
+    std::span<const StrisciaDisegnata> strisce;  // in drawing order
+    std::span<const ScatolaGruppo> scatole;      // in band order
+    QSize latoScatola;
+    // Cells are a pixel or two wider than their pitch: neighbours overlap.
+    int passoCelle;
+    int latoCella;
+    int altezzaSegno;  // character height of the "*"
+};
+
+extern const std::array<PaginaColori, 2> PagineColori;
+
+// The page group `g` is on.
+const PaginaColori& paginaColoriDi(const GruppoColori& g);
+
+}  // namespace volterna
