@@ -30,3 +30,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The host's rcc compresses a resource with zstd where that pays, which Qt for
+# Windows, built without zstd, could not read: zlib for every resource.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)
