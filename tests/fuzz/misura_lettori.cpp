@@ -467,7 +467,7 @@ std::optional<Numero> daTesto(std::string_view t, std::string_view sep)
         return std::nullopt;
     n.esponente -= static_cast<std::int64_t>(decimali.size());
     if (n.cifre.empty())
-        n.cifre = "0";
+        n.cifre.push_back('0');  // (not = "0": a false -Wrestrict in GCC 12 with -O3)
     return n;
 }
 

@@ -226,7 +226,9 @@ void ProveCaratteri::facce()
 {
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
-    // The character heights of the main window and of the about box.
+    // The character heights of the main window (the Ohm's law page built
+    // the program's own way) and of the about box.
+    finestre.f1().pagina3();
     QCOMPARE(controllaFacce(&finestre.f1()), (QSet<int>{11, 13, 16, 21, 29, 32, 40}));
     QCOMPARE(controllaFacce(&finestre.f2()), (QSet<int>{11, 19, 24}));
 }

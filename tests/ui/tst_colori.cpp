@@ -479,7 +479,7 @@ void ProveColori::gruppoDisabilitato()
                                .arg(nomeProprio);
     };
     auto* valore = trova<QLabel>(&f, QStringLiteral("lblvalore1"));
-    auto* campo = trova<QLineEdit>(&f, QStringLiteral("volttext"));
+    QLineEdit* campo = f.pagina3().volttext;
     campo->setText(QStringLiteral("1.234,5"));
     // What the own look draws for the same disabled controls: the same
     // picture drawn from the program's own palette.
@@ -510,6 +510,8 @@ void ProveColori::cambioDiTavolozzaInCorso()
     impostaTavolozza(propria_);
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
+    // Every page built before the change, so that each text is decided again.
+    finestre.f1().pagina3();
 
     const QPalette darker = leggiSchema(kCartellaQt6ct + QStringLiteral("darker.conf"));
     impostaTavolozza(darker);
