@@ -620,6 +620,14 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
     // for "paste" (atSpiDietroIlBox asks the bridge itself).
     QFETCH(QString, box);
     QFETCH(QString, richiesta);
+#ifdef Q_OS_WIN
+    // UI Automation, the Windows bridge, has no cut or copy: nothing but the
+    // field's own shortcuts writes the clipboard there, and those a box
+    // blocks. (The clipboard's change notice arrives late on Windows, so the
+    // bridge's way could not be played here either.)
+    if (richiesta == QLatin1String("taglia") || richiesta == QLatin1String("copia"))
+        QSKIP("no accessibility bridge writes the clipboard on Windows");
+#endif
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
