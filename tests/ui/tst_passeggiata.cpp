@@ -470,15 +470,8 @@ void ProvePasseggiata::passeggiata_data()
         const quint32 seme = QRandomGenerator::global()->generate();
         QTest::addRow("seme casuale %u", seme) << seme;
     } else {
-        const quint32 semi[] = {20261216u, 1u, 3735928559u};
-#ifdef Q_OS_WIN
-        // Under Wine a step takes many times longer: the first seed alone.
-        const std::size_t quanti = 1;
-#else
-        const std::size_t quanti = std::size(semi);
-#endif
-        for (std::size_t i = 0; i < quanti; ++i)
-            QTest::addRow("seme %u", semi[i]) << semi[i];
+        for (quint32 seme : {20261216u, 1u, 3735928559u})
+            QTest::addRow("seme %u", seme) << seme;
     }
 }
 
