@@ -64,9 +64,34 @@ for nome in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
 done
 
 # Past ten minutes a test hangs: stop it (and the Windows program with it).
-if [ -n "${VOLTERNA_WINE_PREFISSO:-}" ]; then
-    esito=0
-    timeout -k 10 600 wine "$@" || esito=$?
-    exit $esito
-fi
-exec timeout -k 10 600 wine "$@"
+#
+# Under Wine a program has now and then not ended after its last line: once
+# a Qt Test program that had printed its results (all passed) in 36 ms was
+# still there ten minutes later, in CI, while other Wine sessions started and
+# stopped on the same X server. A Qt Test program that has printed the end
+# of its run and is still running a minute later is stopped, and its own
+# totals decide: failed if it counted any failure, or printed none.
+registro=$(mktemp)
+trap 'rm -f "$registro"; [ -z "${VOLTERNA_WINE_PREFISSO:-}" ] || wineserver -k 2>/dev/null || true' EXIT
+timeout -k 10 600 wine "$@" >"$registro" 2>&1 &
+programma_pid=$!
+tail -n +1 -s 0.2 -f --pid=$programma_pid "$registro" &
+lettore_pid=$!
+finito_da=0
+while kill -0 $programma_pid 2>/dev/null; do
+    if [ $finito_da -eq 0 ] && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of ' "$registro"; then
+        finito_da=$(date +%s)
+    elif [ $finito_da -ne 0 ] && [ $(($(date +%s) - finito_da)) -ge 60 ]; then
+        pkill -KILL -P $programma_pid 2>/dev/null || true
+        kill -KILL $programma_pid 2>/dev/null || true
+        wait $lettore_pid 2>/dev/null || true
+        echo "con-wine.sh: $1 had not ended 60 s after printing its results; stopped (a Wine hang at exit)"
+        grep -q '^Totals: [0-9]* passed, 0 failed' "$registro"
+        exit $?
+    fi
+    sleep 0.2
+done
+esito=0
+wait $programma_pid || esito=$?
+wait $lettore_pid 2>/dev/null || true
+exit $esito
