@@ -1,10 +1,11 @@
 #!/bin/sh
 # The environment the Windows tests run in, as a CTest fixture:
 #
-#   ambiente-wine.sh avvia STATE_DIR   an X server (Xvfb) for the whole run, a
+#   ambiente-wine.sh avvia STATE_DIR   an X server (Xvfb) with a window
+#                                      manager (openbox) for the whole run, a
 #                                      Wine prefix under STATE_DIR (created
 #                                      the first time) and its wineserver
-#   ambiente-wine.sh ferma STATE_DIR   stops both
+#   ambiente-wine.sh ferma STATE_DIR   stops them
 #
 # Wine's desktop process keeps the X display of the first Wine process of a
 # prefix, so the display exists before any of them starts, and every one
@@ -29,8 +30,20 @@ avvia)
     done
     DISPLAY=:$(cat "$stato/display.tmp")
     export DISPLAY
-    echo "$DISPLAY" >"$stato/display"
     rm -f "$stato/display.tmp"
+    # A window manager, as every Windows desktop has one: without it Wine
+    # waits out a 2 s limit each time a window is hidden, for the manager to
+    # withdraw it (measured: 2012 ms a hide, 4 ms with openbox).
+    rm -f "$stato/wm-pronto"
+    setsid openbox --startup "touch $stato/wm-pronto" </dev/null >"$stato/openbox.log" 2>&1 &
+    echo $! >"$stato/openbox.pid"
+    n=0
+    while [ ! -f "$stato/wm-pronto" ]; do
+        n=$((n + 1))
+        [ $n -lt 100 ] || { echo "openbox did not start:"; cat "$stato/openbox.log"; exit 1; }
+        sleep 0.1
+    done
+    echo "$DISPLAY" >"$stato/display"
     # No Mono or Gecko: nothing here uses .NET or HTML, and their installers
     # would ask.
     mkdir -p "$WINEPREFIX"
@@ -45,6 +58,10 @@ avvia)
     ;;
 ferma)
     wineserver -k 2>/dev/null || true
+    if [ -f "$stato/openbox.pid" ]; then
+        kill "$(cat "$stato/openbox.pid")" 2>/dev/null || true
+        rm -f "$stato/openbox.pid" "$stato/wm-pronto"
+    fi
     if [ -f "$stato/xvfb.pid" ]; then
         kill "$(cat "$stato/xvfb.pid")" 2>/dev/null || true
         rm -f "$stato/xvfb.pid"
