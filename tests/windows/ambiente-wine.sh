@@ -16,18 +16,32 @@ azione=$1
 stato=$2
 . "$stato/ambiente.sh"
 
+# Waits up to 10 s until `test OPTION FILE` holds (the server NAME has
+# started), or fails showing the server's log.
+aspetta() {
+    n=0
+    while ! test "$1" "$2"; do
+        n=$((n + 1))
+        [ $n -lt 100 ] || { echo "$3 did not start:"; cat "$4"; exit 1; }
+        sleep 0.1
+    done
+}
+
+# Stops the server whose process number is in the file $1, if it runs.
+ferma_server() {
+    if [ -f "$1" ]; then
+        kill "$(cat "$1")" 2>/dev/null || true
+        rm -f "$1"
+    fi
+}
+
 case $azione in
 avvia)
     rm -f "$stato/display" "$stato/xvfb.pid"
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
         3>"$stato/display.tmp" </dev/null >"$stato/xvfb.log" 2>&1 &
     echo $! >"$stato/xvfb.pid"
-    n=0
-    while [ ! -s "$stato/display.tmp" ]; do
-        n=$((n + 1))
-        [ $n -lt 100 ] || { echo "Xvfb did not start:"; cat "$stato/xvfb.log"; exit 1; }
-        sleep 0.1
-    done
+    aspetta -s "$stato/display.tmp" Xvfb "$stato/xvfb.log"
     DISPLAY=:$(cat "$stato/display.tmp")
     export DISPLAY
     rm -f "$stato/display.tmp"
@@ -37,12 +51,7 @@ avvia)
     rm -f "$stato/wm-pronto"
     setsid openbox --startup "touch $stato/wm-pronto" </dev/null >"$stato/openbox.log" 2>&1 &
     echo $! >"$stato/openbox.pid"
-    n=0
-    while [ ! -f "$stato/wm-pronto" ]; do
-        n=$((n + 1))
-        [ $n -lt 100 ] || { echo "openbox did not start:"; cat "$stato/openbox.log"; exit 1; }
-        sleep 0.1
-    done
+    aspetta -f "$stato/wm-pronto" openbox "$stato/openbox.log"
     echo "$DISPLAY" >"$stato/display"
     # No Mono or Gecko: nothing here uses .NET or HTML, and their installers
     # would ask.
@@ -58,15 +67,9 @@ avvia)
     ;;
 ferma)
     wineserver -k 2>/dev/null || true
-    if [ -f "$stato/openbox.pid" ]; then
-        kill "$(cat "$stato/openbox.pid")" 2>/dev/null || true
-        rm -f "$stato/openbox.pid" "$stato/wm-pronto"
-    fi
-    if [ -f "$stato/xvfb.pid" ]; then
-        kill "$(cat "$stato/xvfb.pid")" 2>/dev/null || true
-        rm -f "$stato/xvfb.pid"
-    fi
-    rm -f "$stato/display"
+    ferma_server "$stato/openbox.pid"
+    ferma_server "$stato/xvfb.pid"
+    rm -f "$stato/display" "$stato/wm-pronto"
     ;;
 *)
     echo "usage: $0 avvia|ferma STATE_DIR" >&2
