@@ -95,7 +95,7 @@ QAccessibleInterface* interfaccia(const QObject* dove, const QString& nome)
 }
 
 // The control named `nome` as a screen reader finds it: walking down the
-// accessibility tree from the window of `finestra`, child after child.
+// accessibility tree from `radice`, child after child; null if it is not there.
 QAccessibleInterface* nelAlbero(QAccessibleInterface* radice, const QString& nome)
 {
     if (radice->object() && radice->object()->objectName() == nome)
@@ -106,6 +106,7 @@ QAccessibleInterface* nelAlbero(QAccessibleInterface* radice, const QString& nom
     return nullptr;
 }
 
+// The same from the window `finestra`; throws when it is not there.
 QAccessibleInterface* nelAlbero(QWidget* finestra, const QString& nome)
 {
     QAccessibleInterface* i = nelAlbero(QAccessible::queryAccessibleInterface(finestra), nome);

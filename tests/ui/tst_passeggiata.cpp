@@ -130,10 +130,9 @@ public:
     Passeggiata(TForm1& f, quint32 seme, int passi) : f_(f), ohm_(f.pagina3()), caso_(seme), seme_(seme), passiDaFare_(passi)
     {
         separatore_ = QLocale::system().decimalPoint().toUcs4().value(0, U'.');
-        const TForm1::PaginaOhm& o = f.pagina3();
-        for (QPushButton* b : {o.Button2, o.Button3, o.Button4})
+        for (QPushButton* b : {ohm_.Button2, ohm_.Button3, ohm_.Button4})
             connect(b, &QAbstractButton::clicked, this, [this] { calcolato_ = true; });
-        for (QLineEdit* campo : {o.volttext, o.amperetext, o.ohmtext}) {
+        for (QLineEdit* campo : {ohm_.volttext, ohm_.amperetext, ohm_.ohmtext}) {
             campo->installEventFilter(this);
             connect(campo, &QLineEdit::selectionChanged, this, [this, campo] {
                 if (!campo->hasSelectedText() && attesaDeselezione_.contains(campo))
