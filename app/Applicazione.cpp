@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "Errori.h"
-#include "Posizione.h"
+#include "scrivania/Posizione.h"
 
 namespace volterna {
 

@@ -7,11 +7,11 @@
 #include <QString>
 #include <QThread>
 
-#include "Accessibilita.h"
+#include "accesso/Accessibilita.h"
 #include "Applicazione.h"
-#include "Aspetto.h"
+#include "aspetto/Aspetto.h"
 #include "Traduzioni.h"
-#include "Wayland.h"
+#include "scrivania/Wayland.h"
 
 // The program's resources: the icon, and the help picture of the main
 // window (outside any namespace, as Qt asks).

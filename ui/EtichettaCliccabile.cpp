@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QtMath>
 
-#include "Modale.h"
+#include "accesso/Modale.h"
 
 namespace volterna {
 
@@ -35,7 +35,7 @@ void EtichettaCliccabile::aggiornaFigura()
 void EtichettaCliccabile::premi()
 {
     // Whether a modal box holds the window was asked when the press came
-    // (CustodeAccessibile.h); it is asked again when the press is carried
+    // (accesso/RichiesteDelLettore.h); it is asked again when the press is carried
     // out, since a box may have opened in between.
     QMetaObject::invokeMethod(
         this,

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Aspetto.h"
-#include "Forma.h"
+#include "aspetto/Aspetto.h"
+#include "FiguraContornata.h"
 
 namespace volterna {
 namespace {

@@ -20,7 +20,7 @@ namespace volterna {
 
 // A band of the resistor drawn on a colour-code page, 17 x 49 at top 16.
 struct StrisciaDisegnata {
-    Forma* TForm1::*forma;
+    FiguraContornata* TForm1::*forma;
     const char* nome;
     int x;
     QColor colore;
@@ -47,7 +47,7 @@ struct PaginaColori {
     // The 4-band page was laid out with its legend first: a screen reader
     // meets it before the value, and still does.
     bool legendaPrima;
-    Forma* TForm1::*corpo;  // the resistor's body, 177 x 49 at top 16
+    FiguraContornata* TForm1::*corpo;  // the resistor's body, 177 x 49 at top 16
     const char* nomeCorpo;
     int xCorpo;
     std::span<const StrisciaDisegnata> strisce;  // in drawing order

@@ -12,16 +12,16 @@
 #include <QTabWidget>
 
 #include "CellaColore.h"
-#include "CopiaValore.h"
+#include "scrivania/CopiaValore.h"
 #include "EtichettaCliccabile.h"
 #include "Errori.h"
-#include "FiltroTasti.h"
+#include "accesso/FiltroTasti.h"
 #include "LeggeOhm.h"
-#include "Modale.h"
+#include "accesso/Modale.h"
 #include "PagineColori.h"
-#include "Posizione.h"
-#include "SeparatoriRegionali.h"
-#include "StatoNormale.h"
+#include "scrivania/Posizione.h"
+#include "scrivania/SeparatoriRegionali.h"
+#include "scrivania/StatoNormale.h"
 #include "Unit2.h"
 
 using volterna::CellaColore;

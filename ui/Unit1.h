@@ -25,7 +25,7 @@ namespace volterna {
 class BandaColori;
 class CellaColore;
 class EtichettaCliccabile;
-class Forma;
+class FiguraContornata;
 struct PaginaColori;
 }  // namespace volterna
 
@@ -57,7 +57,7 @@ public:
     // "Resistenza a 3 colori"
     QWidget* TabSheet1;
     QLabel* lblvalore1;
-    volterna::Forma *Shape1, *Shape2, *Shape3, *Shape4, *Shape5;
+    volterna::FiguraContornata *Shape1, *Shape2, *Shape3, *Shape4, *Shape5;
     QLabel* lbltolleranza1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
 
@@ -65,7 +65,7 @@ public:
     QWidget* TabSheet2;
     QLabel* lbltolleranza2;
     QLabel* lblvalore2;
-    volterna::Forma *Shape10, *Shape6, *Shape7, *Shape8, *Shape9, *Shape11;
+    volterna::FiguraContornata *Shape10, *Shape6, *Shape7, *Shape8, *Shape9, *Shape11;
     QGroupBox *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7;
 
     // "Legge di Ohm". The page is there from the start; its controls are

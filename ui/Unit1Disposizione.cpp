@@ -15,19 +15,19 @@
 #include <algorithm>
 #include <limits>
 
-#include "Aspetto.h"
-#include "BandaColori.h"
+#include "aspetto/Aspetto.h"
+#include "accesso/BandaColori.h"
 #include "CellaColore.h"
-#include "ColoriSeguiti.h"
+#include "aspetto/FondiETesti.h"
 #include "EtichettaCliccabile.h"
-#include "Forma.h"
+#include "FiguraContornata.h"
 #include "PaginaDifferita.h"
 #include "PagineColori.h"
-#include "SchedePagine.h"
+#include "aspetto/SchedePagine.h"
 
 using volterna::CellaColore;
 using volterna::EtichettaCliccabile;
-using volterna::Forma;
+using volterna::FiguraContornata;
 using volterna::colora;
 namespace colori = volterna::colori;
 
@@ -42,10 +42,10 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, QRe
     return l;
 }
 
-Forma* forma(QWidget* genitore, const char* nome, Forma::Tipo tipo, const QColor& colore, QRect posto,
+FiguraContornata* forma(QWidget* genitore, const char* nome, FiguraContornata::Tipo tipo, const QColor& colore, QRect posto,
              const char* suggerimento = nullptr)
 {
-    auto* f = new Forma(tipo, colore, genitore);
+    auto* f = new FiguraContornata(tipo, colore, genitore);
     f->setObjectName(QString::fromLatin1(nome));
     f->setGeometry(posto);
     if (suggerimento)
@@ -53,9 +53,9 @@ Forma* forma(QWidget* genitore, const char* nome, Forma::Tipo tipo, const QColor
     return f;
 }
 
-Forma* striscia(QWidget* genitore, const char* nome, int x, const QColor& colore, const char* suggerimento)
+FiguraContornata* striscia(QWidget* genitore, const char* nome, int x, const QColor& colore, const char* suggerimento)
 {
-    return forma(genitore, nome, Forma::Tipo::Rettangolo, colore, QRect(x, 16, 17, 49), suggerimento);
+    return forma(genitore, nome, FiguraContornata::Tipo::Rettangolo, colore, QRect(x, 16, 17, 49), suggerimento);
 }
 
 QGroupBox* scatola(QWidget* genitore, const char* nome, std::string_view titolo, QRect posto)
@@ -224,7 +224,7 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d)
     if (d.legendaPrima)
         creaLegenda();
     this->*d.valore = creaEtichettaValore(scheda, d.nomeValore);
-    Forma* corpo = forma(scheda, d.nomeCorpo, Forma::Tipo::RettangoloArrotondato, colori::oliva,
+    FiguraContornata* corpo = forma(scheda, d.nomeCorpo, FiguraContornata::Tipo::RettangoloArrotondato, colori::oliva,
                          QRect(d.xCorpo, 16, 177, 49));
     corpo->setAccessibleName(QStringLiteral("Resistore"));
     this->*d.corpo = corpo;

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "Posizione.h"
+#include "scrivania/Posizione.h"
 
 TForm2* Form2 = nullptr;
 

@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 namespace volterna {
-class Forma;
+class FiguraContornata;
 }
 
 class TForm2 : public QDialog {
@@ -18,7 +18,7 @@ public:
 
     QLabel* Label1;
     QLabel* Label2;
-    volterna::Forma *Shape1, *Shape2, *Shape3, *Shape4;
+    volterna::FiguraContornata *Shape1, *Shape2, *Shape3, *Shape4;
     QPushButton* Button1;
 
 public slots:

@@ -5,20 +5,20 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Accessibilita.h"
-#include "Aspetto.h"
-#include "ColoriSeguiti.h"
-#include "Forma.h"
+#include "accesso/Accessibilita.h"
+#include "aspetto/Aspetto.h"
+#include "aspetto/FondiETesti.h"
+#include "FiguraContornata.h"
 
-using volterna::Forma;
+using volterna::FiguraContornata;
 using volterna::colora;
 namespace colori = volterna::colori;
 
 namespace {
 
-Forma* bordo(QWidget* genitore, const char* nome, QRect posto)
+FiguraContornata* bordo(QWidget* genitore, const char* nome, QRect posto)
 {
-    auto* f = new Forma(Forma::Tipo::Rettangolo, colori::fucsia, genitore);
+    auto* f = new FiguraContornata(FiguraContornata::Tipo::Rettangolo, colori::fucsia, genitore);
     f->setObjectName(QString::fromLatin1(nome));
     f->setGeometry(posto);
     volterna::segnaDecorazione(f);

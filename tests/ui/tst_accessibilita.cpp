@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "Forma.h"
+#include "FiguraContornata.h"
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
 #if VOLTERNA_LETTORE_ATSPI
@@ -1086,7 +1086,7 @@ void ProveAccessibilita::interfacceOfferte_data()
 {
     // The interface types each kind of control offers a screen reader, as
     // the guard knows them. A type not listed here passes the guard
-    // unchecked (CustodeAccessibile.h): a Qt version that offers a new one
+    // unchecked (accesso/RichiesteDelLettore.h): a Qt version that offers a new one
     // fails this test until the guard has been taught it.
     QTest::addColumn<QString>("controllo");
     QTest::addColumn<QList<int>>("tipi");

@@ -24,7 +24,7 @@
 
 #include <algorithm>
 
-#include "Aspetto.h"
+#include "aspetto/Aspetto.h"
 #include "Sostegno.h"
 
 using prova::trova;

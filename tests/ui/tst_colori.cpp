@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-#include "Aspetto.h"
+#include "aspetto/Aspetto.h"
 #include "Sostegno.h"
 
 using prova::trova;

@@ -2,7 +2,7 @@
 // reads, worked out by hand for the colours the windows meet.
 #include <QTest>
 
-#include "Contrasto.h"
+#include "aspetto/Contrasto.h"
 
 using volterna::coloreLeggibile;
 using volterna::rapportoContrasto;

@@ -21,7 +21,7 @@
 
 #include "Applicazione.h"
 #include "Errori.h"
-#include "Forma.h"
+#include "FiguraContornata.h"
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
 

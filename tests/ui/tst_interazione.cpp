@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "Aspetto.h"
-#include "Forma.h"
+#include "aspetto/Aspetto.h"
+#include "FiguraContornata.h"
 #include "Sostegno.h"
 
 using prova::trova;

@@ -19,7 +19,7 @@
 #include <windows.h>
 #endif
 
-#include "SeparatoriRegionali.h"
+#include "scrivania/SeparatoriRegionali.h"
 #include "Sostegno.h"
 
 using prova::trova;

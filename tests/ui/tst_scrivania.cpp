@@ -20,7 +20,7 @@
 #include <QWindow>
 
 #include "Sostegno.h"
-#include "Wayland.h"
+#include "scrivania/Wayland.h"
 
 using prova::trova;
 using volterna::suWayland;

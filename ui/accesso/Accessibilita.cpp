@@ -1,11 +1,11 @@
-#include "Accessibilita.h"
+#include "accesso/Accessibilita.h"
 
 #include <QAccessibleWidget>
 
 #include "CellaColore.h"
-#include "CustodeAccessibile.h"
+#include "accesso/RichiesteDelLettore.h"
 #include "EtichettaCliccabile.h"
-#include "Forma.h"
+#include "FiguraContornata.h"
 #include "PaginaDifferita.h"
 
 namespace volterna {
@@ -81,9 +81,9 @@ protected:
     QStringList azioniClic() const override { return {pressAction(), toggleAction()}; }
 };
 
-class FormaAccessibile : public WidgetAccessibile {
+class FiguraAccessibile : public WidgetAccessibile {
 public:
-    explicit FormaAccessibile(Forma* forma) : WidgetAccessibile(forma, QAccessible::Graphic) {}
+    explicit FiguraAccessibile(FiguraContornata* forma) : WidgetAccessibile(forma, QAccessible::Graphic) {}
 };
 
 // A page built on demand: described as Qt describes any page, but its
@@ -143,8 +143,8 @@ WidgetAccessibile* descrizionePropria(QObject* oggetto)
         return new CellaAccessibile(cella);
     if (auto* etichetta = qobject_cast<EtichettaCliccabile*>(oggetto))
         return new EtichettaAccessibile(etichetta, QAccessible::Button);
-    if (auto* forma = qobject_cast<Forma*>(oggetto))
-        return new FormaAccessibile(forma);
+    if (auto* forma = qobject_cast<FiguraContornata*>(oggetto))
+        return new FiguraAccessibile(forma);
     if (auto* pagina = qobject_cast<PaginaDifferita*>(oggetto))
         return new PaginaAccessibile(pagina);
     if (finestraSemplice(oggetto))
@@ -161,7 +161,7 @@ void eliminaPropria(QAccessibleInterface* descrizione)
 bool chiestaAQt = false;
 
 // Every widget's description, this program's own or Qt's, comes wrapped in
-// the one guard against acting behind a modal box (CustodeAccessibile.h).
+// the one guard against acting behind a modal box (RichiesteDelLettore.h).
 // Qt asks with each class of the object from the most derived one up: the
 // first question is answered for the whole object.
 QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)

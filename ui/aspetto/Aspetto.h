@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "Caratteri.h"
+#include "aspetto/Caratteri.h"
 
 namespace volterna {
 

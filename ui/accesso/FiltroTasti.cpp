@@ -1,4 +1,4 @@
-#include "FiltroTasti.h"
+#include "accesso/FiltroTasti.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Wayland.h"
+#include "scrivania/Wayland.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "Forma.h"
+#include "FiguraContornata.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,13 +7,13 @@
 
 namespace volterna {
 
-Forma::Forma(Tipo tipo, const QColor& riempimento, QWidget* genitore)
+FiguraContornata::FiguraContornata(Tipo tipo, const QColor& riempimento, QWidget* genitore)
     : QFrame(genitore), tipo_(tipo), riempimento_(riempimento)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-int Forma::diametroAngolo() const
+int FiguraContornata::diametroAngolo() const
 {
     return std::min(width(), height()) / 4;
 }
@@ -24,7 +24,7 @@ int Forma::diametroAngolo() const
 // corner is drawn as two 45-degree arcs, one with each neighbouring edge.
 // The fill goes under all of it: the whole rectangle, or for a rounded body
 // the rounded rectangle through the middle of the outline.
-void Forma::paintEvent(QPaintEvent*)
+void FiguraContornata::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const qreal l = width();

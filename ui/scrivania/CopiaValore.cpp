@@ -1,4 +1,4 @@
-#include "CopiaValore.h"
+#include "scrivania/CopiaValore.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 //  - refuses whatever would change a window that a modal box holds
 //    (Modale.h), as the window system refuses clicks and keys there; a
 //    screen reader's "copy" or "cut" there leaves the clipboard as it was
-//    too (AppuntiFermi.h);
+//    too (AppuntiDietroModale.h);
 //  - gives the keyboard focus only to a control that is shown: a control on
 //    a page behind another offers no "set focus" action, refuses it, and
 //    reports itself neither focusable nor showing;

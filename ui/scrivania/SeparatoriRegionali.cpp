@@ -1,4 +1,4 @@
-#include "SeparatoriRegionali.h"
+#include "scrivania/SeparatoriRegionali.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "AppuntiFermi.h"
+#include "accesso/AppuntiDietroModale.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

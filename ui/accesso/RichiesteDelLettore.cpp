@@ -1,4 +1,4 @@
-#include "CustodeAccessibile.h"
+#include "accesso/RichiesteDelLettore.h"
 
 #include <QApplication>
 #include <QHash>
@@ -8,9 +8,9 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include "Accessibilita.h"
-#include "AppuntiFermi.h"
-#include "Modale.h"
+#include "accesso/Accessibilita.h"
+#include "accesso/AppuntiDietroModale.h"
+#include "accesso/Modale.h"
 
 namespace volterna {
 

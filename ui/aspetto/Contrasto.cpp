@@ -1,4 +1,4 @@
-#include "Contrasto.h"
+#include "aspetto/Contrasto.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SchedePagine.h"
+#include "aspetto/SchedePagine.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "Aspetto.h"
+#include "aspetto/Aspetto.h"
 
 namespace volterna {
 

@@ -1,4 +1,4 @@
-#include "StatoNormale.h"
+#include "scrivania/StatoNormale.h"
 
 #include <QEvent>
 #include <QTimer>

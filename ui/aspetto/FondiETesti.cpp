@@ -1,4 +1,4 @@
-#include "ColoriSeguiti.h"
+#include "aspetto/FondiETesti.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "Aspetto.h"
-#include "Contrasto.h"
-#include "SchedePagine.h"
+#include "aspetto/Aspetto.h"
+#include "aspetto/Contrasto.h"
+#include "aspetto/SchedePagine.h"
 
 namespace volterna {
 
@@ -156,4 +156,4 @@ void coloraTesto(QWidget* widget, QPalette::ColorRole ruolo, const QColor& color
 
 }  // namespace volterna
 
-#include "ColoriSeguiti.moc"
+#include "FondiETesti.moc"

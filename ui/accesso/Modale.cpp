@@ -1,4 +1,4 @@
-#include "Modale.h"
+#include "accesso/Modale.h"
 
 #include <QApplication>
 #include <QWidget>

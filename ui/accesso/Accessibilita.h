@@ -15,7 +15,7 @@
 //    while a modal box holds the window, whatever assistive technology asks
 //    of it (presses, tab changes, text edits, new values) does nothing, as
 //    clicks and keys there do nothing, and the focus goes only to a control
-//    that is shown (CustodeAccessibile.h, Modale.h).
+//    that is shown (RichiesteDelLettore.h, Modale.h).
 //
 // The keyboard focus in a band group is on its marked cell (BandaColori.h),
 // so the focus event names the cell and says that it is checked.

@@ -1,4 +1,4 @@
-#include "Aspetto.h"
+#include "aspetto/Aspetto.h"
 
 #include <QApplication>
 #include <QImageReader>

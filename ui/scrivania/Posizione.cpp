@@ -1,4 +1,4 @@
-#include "Posizione.h"
+#include "scrivania/Posizione.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Wayland.h"
+#include "scrivania/Wayland.h"
 
 namespace volterna {
 

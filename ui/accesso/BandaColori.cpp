@@ -1,4 +1,4 @@
-#include "BandaColori.h"
+#include "accesso/BandaColori.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -9,12 +9,12 @@
 
 namespace volterna {
 
-class Forma : public QFrame {
+class FiguraContornata : public QFrame {
     Q_OBJECT
 public:
     enum class Tipo { Rettangolo, RettangoloArrotondato };
 
-    Forma(Tipo tipo, const QColor& riempimento, QWidget* genitore = nullptr);
+    FiguraContornata(Tipo tipo, const QColor& riempimento, QWidget* genitore = nullptr);
 
     // Corner ellipse of a rounded rectangle: a quarter of the smaller side
     // wide and high (12 for a 177 x 49 body), so its radius is half of that.

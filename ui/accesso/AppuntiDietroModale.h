@@ -2,7 +2,7 @@
 //
 // For a screen reader's "copy" and "cut", Qt's bridge to assistive
 // technology reads the text of the range and writes it to the clipboard
-// itself, past any description of the field: the guard (CustodeAccessibile.h)
+// itself, past any description of the field: the guard (RichiesteDelLettore.h)
 // can refuse the deletion but never sees the write. So a read that may come
 // before such a write holds the clipboard still for the rest of that pass of
 // the event loop: whatever writes it meanwhile is undone at once.

@@ -1,4 +1,4 @@
-#include "Caratteri.h"
+#include "aspetto/Caratteri.h"
 
 #include <QFontDatabase>
 
