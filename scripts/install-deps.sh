@@ -9,6 +9,8 @@
 #                            that, and the Windows cross-build with Wine and
 #                            what its tests use (packages-windows.txt), with
 #                            the same regional settings
+#   install-deps.sh --root   debootstrap alone, with which scripts/in-root.sh
+#                            makes the root of another release
 #
 # As root it installs with apt-get, otherwise through sudo when there is one;
 # with neither it names what to install and stops, and goes on quietly when
@@ -27,6 +29,8 @@ if [ "${1:-}" = "--test" ]; then
     lists="$lists $here/packages-test.txt"
 elif [ "${1:-}" = "--windows" ]; then
     lists="$lists $here/packages-windows.txt"
+elif [ "${1:-}" = "--root" ]; then
+    lists="$here/packages-root.txt"
 fi
 
 if [ "$(id -u)" -eq 0 ]; then

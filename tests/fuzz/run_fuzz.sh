@@ -44,14 +44,15 @@ done
 [ -n "$targets" ] || targets="fuzz_lettura fuzz_testo"
 
 if [ $build = yes ]; then
-    # The compiler whose libFuzzer runtime packages-test.txt installs.
-    if ! command -v clang++-14 >/dev/null; then
-        echo "run_fuzz.sh: clang++-14 not found (scripts/install-deps.sh --test installs clang-14 and libclang-rt-14-dev)" >&2
+    # The release's default clang, whose libFuzzer runtime packages-test.txt
+    # installs with it (libclang-rt-dev).
+    if ! command -v clang++ >/dev/null; then
+        echo "run_fuzz.sh: clang++ not found (scripts/install-deps.sh --test installs clang and libclang-rt-dev)" >&2
         exit 1
     fi
     if [ ! -f "$out/CMakeCache.txt" ]; then
         cmake -S "$here/libfuzzer" -B "$out" -G Ninja \
-              -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+              -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
     cmake --build "$out" -j2
 fi
