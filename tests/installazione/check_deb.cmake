@@ -66,8 +66,23 @@ string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \n]" "" names "${names}")
 string(REPLACE "|" "," names "${names}")
 string(REPLACE "," ";" names "${names}")
-foreach(needed IN ITEMS
-    libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6
+# The libraries' packages are named as on the release this runs on (Debian
+# 13 renamed libqt6core6 libqt6core6t64 for its 64-bit time_t): read from the
+# package that holds each library here.
+execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH OUTPUT_VARIABLE multiarch
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(libraries_needed "")
+foreach(library IN ITEMS libc.so.6 libstdc++.so.6
+    libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6)
+  execute_process(COMMAND dpkg-query -S "*/${multiarch}/${library}" RESULT_VARIABLE result
+                  OUTPUT_VARIABLE owner ERROR_VARIABLE errors)
+  # "libqt6core6t64:amd64: /usr/lib/x86_64-linux-gnu/libQt6Core.so.6"
+  if(NOT result EQUAL 0 OR NOT owner MATCHES "^([^:, ]+)")
+    message(FATAL_ERROR "no installed package holds ${library}:\n${errors}")
+  endif()
+  list(APPEND libraries_needed ${CMAKE_MATCH_1})
+endforeach()
+foreach(needed IN LISTS libraries_needed ITEMS
     qt6-qpa-plugins)  # loaded at run time: added by hand, not by shlibdeps
   if(NOT needed IN_LIST names)
     string(APPEND failures "  Depends lacks ${needed}: ${depends}\n")

@@ -32,7 +32,13 @@ foreach(file IN ITEMS
   if(NOT EXISTS "${file}")
     string(APPEND failures "  not installed: ${file}\n")
   endif()
-endforeach()
+endforeach()# The developer, in whichever form the AppStream found takes
+# (packaging/CMakeLists.txt).
+if(NOT xml MATCHES "<developer id=\"[a-z.]+\">[ \n]*<name>Volterna</name>[ \n]*</developer>"
+   AND NOT xml MATCHES "<developer_name>Volterna</developer_name>")
+  string(APPEND failures "  the metainfo does not name its developer\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "installed tree under ${prefix}:\n${failures}")
 endif()
