@@ -8,8 +8,8 @@
 # DIR is made with `debootstrap --variant=minbase RELEASE` from this
 # machine's Debian mirror when it holds no system yet (debootstrap is
 # installed when missing); an existing root is reused as it is. The tree is
-# copied to /volterna/volterna in it (the build folders left out), ../shared
-# to /volterna/shared. The root gets this machine's /etc/hosts and
+# copied to /volterna/volterna in it (the build folders left out; those of an
+# earlier run there are kept), ../shared to /volterna/shared. The root gets this machine's /etc/hosts and
 # /etc/resolv.conf, and /proc, /sys, /dev, /dev/pts (and /dev/shm) mounted for
 # the command; they are unmounted however the command ends.
 #
@@ -74,10 +74,11 @@ for m in /proc /sys /dev /dev/pts /dev/shm; do
 done
 cp /etc/hosts /etc/resolv.conf "$dir/etc/"
 
-# The source tree as a fresh clone would have it, and ../shared beside it.
-mkdir -p "$dir/volterna"
-rm -rf "$dir/volterna/volterna"
-mkdir "$dir/volterna/volterna"
+# The source tree as a fresh clone would have it, and ../shared beside it;
+# the build folders of an earlier run in this root are kept.
+mkdir -p "$dir/volterna/volterna"
+find "$dir/volterna/volterna" -mindepth 1 -maxdepth 1 ! -name build ! -name 'build-*' \
+    -exec rm -rf {} +
 tar -C "$root" --exclude='./build' --exclude='./build-*' -cf - . |
     tar -C "$dir/volterna/volterna" -xf -
 if [ -d "$root/../shared" ]; then
