@@ -3,7 +3,7 @@
 # source tree (and of ../shared beside it) inside, as on a fresh machine of
 # that release. Needs root.
 #
-#   in-root.sh RELEASE DIR COMMAND...
+#   in-root.sh [--windows | --bare] RELEASE DIR COMMAND...
 #
 # DIR is made with `debootstrap --variant=minbase RELEASE` from this
 # machine's Debian mirror when it holds no system yet (debootstrap is
@@ -13,17 +13,26 @@
 # /etc/resolv.conf, and /proc, /sys, /dev, /dev/pts (and /dev/shm) mounted for
 # the command; they are unmounted however the command ends.
 #
-# First `sh scripts/install-deps.sh --test` runs there with the network; then
+# First `sh scripts/install-deps.sh --test` (and with --windows also
+# `--windows`, for scripts/test-windows.sh) runs there with the network; then
 # COMMAND runs in the source tree in a network namespace of its own, so that
 # the X servers and buses its tests start (abstract sockets, which a chroot
 # does not separate) cannot meet those of a test suite running beside it.
+# With --bare nothing is installed first and COMMAND keeps the network (to
+# install a package into the bare root, say).
 # CI is passed on when set.
 #
 #   in-root.sh trixie /tmp/trixie sh scripts/test.sh ci
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+deps="--test"
+netns=unshare
+case "${1:-}" in
+    --windows) deps="--test --windows"; shift ;;
+    --bare) deps=""; netns=""; shift ;;
+esac
 if [ $# -lt 3 ]; then
-    echo "usage: $0 RELEASE DIR COMMAND..." >&2
+    echo "usage: $0 [--windows | --bare] RELEASE DIR COMMAND..." >&2
     exit 2
 fi
 release=$1
@@ -88,15 +97,17 @@ fi
 
 # chroot_in [unshare --net] COMMAND...: COMMAND in the source tree in the root.
 chroot_in() {
-    netns=""
+    ns=""
     if [ "$1" = unshare ]; then
-        netns="unshare --net"
+        ns="unshare --net"
         shift 2
     fi
-    $netns chroot "$dir" /usr/bin/env -i \
+    $ns chroot "$dir" /usr/bin/env -i \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         HOME=/root LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} \
         sh -c 'cd /volterna/volterna && exec "$@"' sh "$@"
 }
-chroot_in sh scripts/install-deps.sh --test
-chroot_in unshare --net "$@"
+for d in $deps; do
+    chroot_in sh scripts/install-deps.sh "$d"
+done
+chroot_in $netns ${netns:+--net} "$@"

@@ -100,6 +100,15 @@ if seed_allowed; then
     exit 0
 fi
 
+# CI (CI=true) builds no Qt: that takes most of an hour. A host whose
+# qt6-base-dev has no prepared archive here (Debian 13's Qt 6.8.2, say: see
+# docs/windows.md) stops instead, unless asked with --from-source.
+if [ "$mode" = cache ] && [ "${CI:-}" = true ]; then
+    echo "windows-qt.sh: no prepared Qt $qt_version for Windows in $seed_dir, and CI builds none" \
+         "(most of an hour): seed one, or build it once with $0 --from-source (docs/windows.md)" >&2
+    exit 1
+fi
+
 for tool in cmake ninja x86_64-w64-mingw32-g++-posix dpkg-source perl; do
     command -v "$tool" >/dev/null 2>&1 || {
         echo "windows-qt.sh: $tool is missing (sh scripts/install-deps.sh --windows installs it)" >&2

@@ -32,13 +32,7 @@ foreach(file IN ITEMS
   if(NOT EXISTS "${file}")
     string(APPEND failures "  not installed: ${file}\n")
   endif()
-endforeach()# The developer, in whichever form the AppStream found takes
-# (packaging/CMakeLists.txt).
-if(NOT xml MATCHES "<developer id=\"[a-z.]+\">[ \n]*<name>Volterna</name>[ \n]*</developer>"
-   AND NOT xml MATCHES "<developer_name>Volterna</developer_name>")
-  string(APPEND failures "  the metainfo does not name its developer\n")
-endif()
-
+endforeach()
 if(failures)
   message(FATAL_ERROR "installed tree under ${prefix}:\n${failures}")
 endif()
@@ -84,6 +78,13 @@ if(NOT xml MATCHES "<project_license>GPL-3.0-or-later</project_license>")
 endif()
 if(NOT xml MATCHES "<launchable type=\"desktop-id\">${APP_ID}\\.desktop</launchable>")
   string(APPEND failures "  the metainfo does not launch ${APP_ID}.desktop\n")
+endif()
+
+# The developer, in whichever form the AppStream found takes
+# (packaging/CMakeLists.txt).
+if(NOT xml MATCHES "<developer id=\"[a-z.]+\">[ \n]*<name>Volterna</name>[ \n]*</developer>"
+   AND NOT xml MATCHES "<developer_name>Volterna</developer_name>")
+  string(APPEND failures "  the metainfo does not name its developer\n")
 endif()
 
 if(failures)
