@@ -228,6 +228,7 @@ private slots:
     void finestraPrincipaleCornice();
     void unSoloFuoco();
     void linguetteSelezionate();
+    void linguettaDallElenco();
     void informazioniSenzaDecorazioni();
     void interfacceOfferte_data();
     void interfacceOfferte();
@@ -240,6 +241,7 @@ private slots:
     void atSpiInformazioni();
     void atSpiDietroIlBox_data();
     void atSpiDietroIlBox();
+    void atSpiLinguettaDallElenco();
 
 private:
     // The screen reader's end of AT-SPI, where there is one.
@@ -606,8 +608,8 @@ void ProveAccessibilita::nullaCambiaSottoUnBox_data()
     QTest::addColumn<QString>("richiesta");
 
     for (const char* box : {"informazioni", "avviso", "rapporto"})
-        for (const char* richiesta : {"linguetta", "inserisci", "cancella", "sostituisci", "valore", "cursore",
-                                      "selezione", "pulsante", "taglia", "copia", "incolla"})
+        for (const char* richiesta : {"linguetta", "elenco", "inserisci", "cancella", "sostituisci", "valore",
+                                      "cursore", "selezione", "pulsante", "taglia", "copia", "incolla"})
             QTest::addRow("%s: %s", box, richiesta) << box << richiesta;
 }
 
@@ -628,6 +630,10 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
     // bridge's way could not be played here either.)
     if (richiesta == QLatin1String("taglia") || richiesta == QLatin1String("copia"))
         QSKIP("no accessibility bridge writes the clipboard on Windows");
+#endif
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (richiesta == QLatin1String("elenco"))
+        QSKIP("Qt's tab bar offers its tabs as a selection list from Qt 6.5");
 #endif
 
     prova::Finestre finestre;
@@ -650,6 +656,13 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
             QCOMPARE(linguette->indexOfChild(linguetta), altra);
             QVERIFY(linguetta->actionInterface());
             linguetta->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else if (richiesta == QLatin1String("elenco")) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+            QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar());
+            QAccessibleSelectionInterface* elenco = linguette->selectionInterface();
+            QVERIFY(elenco);
+            QVERIFY(!elenco->select(linguette->child(f.PageControl1->currentIndex() == 2 ? 0 : 2)));
+#endif
         } else if (richiesta == QLatin1String("inserisci")) {
             campo->editableTextInterface()->insertText(0, QStringLiteral("-abc.0"));
         } else if (richiesta == QLatin1String("cancella")) {
@@ -1059,6 +1072,33 @@ void ProveAccessibilita::linguetteSelezionate()
     }
 }
 
+void ProveAccessibilita::linguettaDallElenco()
+{
+    // The tab list offers its tabs as a selection: choosing one there brings
+    // its page forward, and the list then names it as the one selected.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("Qt's tab bar offers its tabs as a selection list from Qt 6.5");
+#else
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* linguette = QAccessible::queryAccessibleInterface(f.PageControl1->tabBar());
+    QAccessibleSelectionInterface* elenco = linguette->selectionInterface();
+    QVERIFY(elenco);
+    for (int pagina : {2, 1, 0}) {
+        QAccessibleInterface* linguetta = linguette->child(pagina);
+        QVERIFY(elenco->select(linguetta));
+        QCOMPARE(f.PageControl1->currentIndex(), pagina);
+        QVERIFY(f.PageControl1->widget(pagina)->isVisible());
+        QCOMPARE(elenco->selectedItemCount(), 1);
+        QCOMPARE(elenco->selectedItems(), QList<QAccessibleInterface*>{linguetta});
+        QCOMPARE(elenco->selectedItem(0), linguetta);
+        QVERIFY(elenco->isSelected(linguetta));
+        QVERIFY(!elenco->isSelected(linguette->child((pagina + 1) % 3)));
+        QVERIFY(linguetta->state().selected);
+    }
+#endif
+}
+
 void ProveAccessibilita::informazioniSenzaDecorazioni()
 {
     // The about box shows a screen reader its credits and "OK": the
@@ -1102,7 +1142,12 @@ void ProveAccessibilita::interfacceOfferte_data()
     QTest::newRow("etichetta") << "lblvalore1" << QList<int>{azione, immagine};
     QTest::newRow("gruppo") << "GroupBox1" << QList<int>{azione};
     QTest::newRow("schede") << "PageControl1" << QList<int>{azione};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The tabs as a list to choose from.
+    QTest::newRow("linguette") << "linguette" << QList<int>{azione, int(QAccessible::SelectionInterface)};
+#else
     QTest::newRow("linguette") << "linguette" << QList<int>{azione};
+#endif
     QTest::newRow("una linguetta") << "linguetta" << QList<int>{azione};
     QTest::newRow("pagina") << "TabSheet1" << QList<int>{azione};
     QTest::newRow("campo") << "volttext" << QList<int>{testo, modificabile, azione};
@@ -1329,6 +1374,33 @@ void ProveAccessibilita::atSpiDietroIlBox()
     QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
     QCOMPARE(volt->text(), QStringLiteral("12"));
     QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
+#endif
+}
+
+void ProveAccessibilita::atSpiLinguettaDallElenco()
+{
+    // A screen reader picks a tab through the tab list's Selection: its page
+    // comes forward; behind the about box the request is refused.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QSKIP("Qt's bridge offers the tab list's Selection from Qt 6.5");
+#endif
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const QString linguette = percorso(f.PageControl1->tabBar());
+    const QString selezione = QStringLiteral("Selection");
+    QCOMPARE(lettore.chiedi(linguette, selezione, QStringLiteral("SelectChild"), {2}).value(0), QVariant(true));
+    QTRY_COMPARE(f.PageControl1->currentIndex(), 2);
+    QCOMPARE(lettore.chiedi(linguette, selezione, QStringLiteral("IsChildSelected"), {2}).value(0), QVariant(true));
+    QCOMPARE(lettore.chiedi(linguette, selezione, QStringLiteral("IsChildSelected"), {0}).value(0), QVariant(false));
+    QVariant risposta;
+    QVERIFY(prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); }, [&] {
+        risposta = lettore.chiedi(linguette, selezione, QStringLiteral("SelectChild"), {0}).value(0);
+        QCoreApplication::processEvents();
+    }));
+    QCOMPARE(risposta, QVariant(false));
+    QCOMPARE(f.PageControl1->currentIndex(), 2);
 #endif
 }
 

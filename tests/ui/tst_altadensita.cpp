@@ -63,6 +63,7 @@ private slots:
     void colori_data();
     void colori();
     void figuraDiAiutoNitida();
+    void corniciFuoriDalleCelle();
     void testiInteri();
     void caratteriInScala();
 
@@ -158,6 +159,64 @@ void ProveAltaDensita::colori()
     }
     const QPoint dispositivo(qFloor(logico.x() * fattore), qFloor(logico.y() * fattore));
     QCOMPARE(img.pixelColor(dispositivo), colore);
+}
+
+void ProveAltaDensita::corniciFuoriDalleCelle()
+{
+    // Each band group's frame, as drawn, runs around its colour cells: its
+    // four lines, found from the pixels, lie outside every cell.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const qreal fattore = fattoreAtteso();
+    int scatole = 0;
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        const QImage img = cattura(f, pagina);
+        QVERIFY(!img.isNull());
+        QWidget* scheda = f.PageControl1->widget(pagina);
+        for (QGroupBox* scatola : scheda->findChildren<QGroupBox*>()) {
+            const QRect logico(scatola->mapTo(&f, QPoint(0, 0)), scatola->size());
+            const QRect box(qFloor(logico.x() * fattore), qFloor(logico.y() * fattore),
+                            inDispositivo(logico.width(), fattore), inDispositivo(logico.height(), fattore));
+            QRect celle;
+            for (QWidget* cella : scatola->findChildren<QWidget*>())
+                celle |= QRect(cella->mapTo(&f, QPoint(0, 0)), cella->size());
+            QVERIFY(!celle.isEmpty());
+            const QRect celleD(qFloor(celle.x() * fattore), qFloor(celle.y() * fattore),
+                               inDispositivo(celle.width(), fattore), inDispositivo(celle.height(), fattore));
+            // The page's colour, above the frame at the column between the
+            // cells and the box's right-hand side (clear of the title); the
+            // first pixel of another colour met from each edge inwards is
+            // the frame.
+            const int xMezzo = (celleD.right() + box.right()) / 2, yMezzo = celleD.center().y();
+            const QColor fondo = img.pixelColor(xMezzo, box.top());
+            const auto prima = [&](QPoint da, QPoint passo) {
+                for (QPoint p = da; box.contains(p); p += passo)
+                    if (img.pixelColor(p) != fondo)
+                        return p;
+                return QPoint(-1, -1);
+            };
+            const int sopra = prima({xMezzo, box.top()}, {0, 1}).y();
+            const int sotto = prima({xMezzo, box.bottom()}, {0, -1}).y();
+            const int sinistra = prima({box.left(), yMezzo}, {1, 0}).x();
+            const int destra = prima({box.right(), yMezzo}, {-1, 0}).x();
+            const QString dove = QStringLiteral("%1: frame lines y %2, %3, x %4, %5; cells %6,%7 to %8,%9")
+                                     .arg(scatola->objectName())
+                                     .arg(sopra)
+                                     .arg(sotto)
+                                     .arg(sinistra)
+                                     .arg(destra)
+                                     .arg(celleD.left())
+                                     .arg(celleD.top())
+                                     .arg(celleD.right())
+                                     .arg(celleD.bottom());
+            QVERIFY2(sopra > box.top() && sopra < celleD.top(), qPrintable(dove));
+            QVERIFY2(sotto > celleD.bottom() && sotto <= box.bottom(), qPrintable(dove));
+            QVERIFY2(sinistra >= box.left() && sinistra < celleD.left(), qPrintable(dove));
+            QVERIFY2(destra > celleD.right() && destra <= box.right(), qPrintable(dove));
+            ++scatole;
+        }
+    }
+    QCOMPARE(scatole, 7);
 }
 
 void ProveAltaDensita::figuraDiAiutoNitida()

@@ -458,13 +458,22 @@ void ProveFinestraPrincipale::figuraDiAiutoSuUnAltroSchermo()
 {
     // The window moved to a screen of another pixel density scales the help
     // picture again from its 16 x 16 source, to that screen's device pixels.
-    // Run with two screens, at device pixel ratios 1 and 2 (due-schermi.json).
+    // Run with two screens, at device pixel ratios 1 and 2: the screens' own
+    // (due-schermi.json) or Qt's scale factors (due-schermi-fattori.json).
     QScreen* normale = nullptr;
     QScreen* denso = nullptr;
     for (QScreen* s : QGuiApplication::screens())
         (s->devicePixelRatio() == 2 ? denso : normale) = s;
     if (!normale || !denso)
         QSKIP("needs a screen at device pixel ratio 1 and one at 2");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The screen's own ratio, not Qt's scale factor: Qt 6.8's offscreen
+    // platform leaves a window at 1 on any screen.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        !qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
+        QSKIP("Qt 6.8's offscreen windows take no device pixel ratio from their screen; "
+              "tst_finestraprincipale_due_schermi_fattori_offscreen moves the window through Qt's scale factors");
+#endif
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();

@@ -20,7 +20,11 @@ class Custode : public QAccessibleInterface,
                 public QAccessibleActionInterface,
                 public QAccessibleTextInterface,
                 public QAccessibleEditableTextInterface,
-                public QAccessibleValueInterface {
+                public QAccessibleValueInterface
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+                , public QAccessibleSelectionInterface
+#endif
+{
 public:
     // `parte` is the index of the part among the children of `controllo`,
     // or -1 for the description of the whole control.
@@ -114,6 +118,11 @@ public:
             return static_cast<QAccessibleEditableTextInterface*>(this);
         case QAccessible::ValueInterface:
             return static_cast<QAccessibleValueInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        // A tab bar's tabs, chosen from the list (Qt 6.5 and later).
+        case QAccessible::SelectionInterface:
+            return static_cast<QAccessibleSelectionInterface*>(this);
+#endif
         default:
             // Tables, images, links: nothing this program shows.
             return suo;
@@ -233,6 +242,48 @@ public:
     QVariant minimumValue() const override { return valore()->minimumValue(); }
     QVariant minimumStepSize() const override { return valore()->minimumStepSize(); }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Qt's list knows its own parts, not the wrappers given out here, and
+    // takes a tab for its own only when the tab's parent is Qt's tab bar,
+    // which the wrapper stands for: a tab is chosen here through the tab
+    // bar itself, as a click chooses it, and Qt's parts come back wrapped.
+    int selectedItemCount() const override { return selezione()->selectedItemCount(); }
+    QList<QAccessibleInterface*> selectedItems() const override
+    {
+        QList<QAccessibleInterface*> scelti = selezione()->selectedItems();
+        for (QAccessibleInterface*& scelto : scelti)
+            scelto = parte(scelto);
+        return scelti;
+    }
+    QAccessibleInterface* selectedItem(int n) const override { return parte(selezione()->selectedItem(n)); }
+    bool isSelected(QAccessibleInterface* figlio) const override
+    {
+        if (auto* linguette = qobject_cast<const QTabBar*>(controllo_.data()))
+            return figlio && indexOfChild(figlio) == linguette->currentIndex();
+        return selezione()->isSelected(figlio);
+    }
+    bool select(QAccessibleInterface* figlio) override
+    {
+        if (bloccato())
+            return false;
+        auto* linguette = qobject_cast<QTabBar*>(controllo_.data());
+        if (!linguette)
+            return selezione()->select(figlio);
+        const int indice = figlio ? indexOfChild(figlio) : -1;
+        if (indice < 0 || indice >= linguette->count() || !linguette->isTabEnabled(indice))
+            return false;
+        linguette->setCurrentIndex(indice);
+        return linguette->currentIndex() == indice;
+    }
+    // A tab bar always has its current tab.
+    bool unselect(QAccessibleInterface* figlio) override
+    {
+        return !bloccato() && !qobject_cast<QTabBar*>(controllo_.data()) && selezione()->unselect(figlio);
+    }
+    bool selectAll() override { return !bloccato() && selezione()->selectAll(); }
+    bool clear() override { return !bloccato() && selezione()->clear(); }
+#endif
+
 private:
     bool bloccato() const { return bloccatoDaModale(controllo_); }
     // Whether a person can see the control: its window and every page it
@@ -257,6 +308,9 @@ private:
     QAccessibleTextInterface* testo() const { return interno_->textInterface(); }
     QAccessibleEditableTextInterface* modificabile() const { return interno_->editableTextInterface(); }
     QAccessibleValueInterface* valore() const { return interno_->valueInterface(); }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QAccessibleSelectionInterface* selezione() const { return interno_->selectionInterface(); }
+#endif
 
     // The line edit this describes, when it is one.
     QLineEdit* campoDiTesto() const { return oggetto_ ? qobject_cast<QLineEdit*>(controllo_.data()) : nullptr; }

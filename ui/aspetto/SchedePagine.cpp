@@ -50,8 +50,6 @@ public:
 private:
     static constexpr int kMargine = 4;
     static constexpr int kAltezzaLinguette = 24;
-    // Fusion's gap between a group box's title and the top of its frame.
-    static constexpr int kSopraCornice = 3;
 
     // Fusion's frame picture, read once; null if this Qt has none (its own
     // drawing is then used).
@@ -65,16 +63,36 @@ private:
         return cornice_;
     }
 
-    // Where Fusion puts the frame: below the title (or the check box, when
-    // taller), or only the gap down when the box has neither.
+    // Where the style puts the frame. Later Fusions hand the primitive the
+    // frame's own rectangle, below the caption, as their geometry gives it
+    // (SC_GroupBoxFrame); Qt 6.4's hands it the whole box, and its drawing
+    // moves the frame down by the caption's room (the title, or the check
+    // box's height when taller, and a 3-pixel gap; only the gap for a box
+    // with neither), which its geometry does not tell. Which of the two this
+    // style is shows in the frame rectangle it gives a box with a caption.
     QRect rettangoloCornice(const QStyleOption* opzione, const QWidget* widget) const
     {
         const auto* scatola = qobject_cast<const QGroupBox*>(widget);
-        const bool spoglia = scatola && !scatola->isCheckable() && scatola->title().isEmpty();
+        if (!scatola || !sceglieLaCornice(scatola))
+            return opzione->rect;
+        constexpr int kSopraCornice = 3;
+        const bool spoglia = !scatola->isCheckable() && scatola->title().isEmpty();
         const int sopra = spoglia ? kSopraCornice
                                   : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
                                              opzione->fontMetrics.height()) + kSopraCornice;
         return opzione->rect.adjusted(0, sopra, 0, 0);
+    }
+
+    // Whether the style leaves the frame's place to its drawing: its frame
+    // rectangle for a box with a title is then the whole box.
+    bool sceglieLaCornice(const QGroupBox* scatola) const
+    {
+        QStyleOptionGroupBox prova;
+        prova.initFrom(scatola);
+        prova.text = QStringLiteral("X");
+        prova.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+        prova.lineWidth = 1;
+        return baseStyle()->subControlRect(CC_GroupBox, &prova, SC_GroupBoxFrame, scatola).top() == prova.rect.top();
     }
 
     mutable QPixmap cornice_;
