@@ -18,7 +18,7 @@
 #include "accesso/FiltroTasti.h"
 #include "LeggeOhm.h"
 #include "accesso/Modale.h"
-#include "PagineColori.h"
+#include "DisegnoPagine.h"
 #include "scrivania/Posizione.h"
 #include "scrivania/SeparatoriRegionali.h"
 #include "scrivania/StatoNormale.h"
@@ -70,7 +70,7 @@ void TForm1::collegaEventi()
     auto* copia = new QShortcut(QKeySequence::Copy, this);
     copia->setObjectName(QStringLiteral("scorciatoiaCopia"));
     connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
-    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+    for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
         volterna::offriCopiaValore(this->*pagina.valore, [this, &pagina] { return valoreDaCopiare(pagina); });
     // The seventy colour cells share one handler: group and colour decide the rest.
     for (const auto& celleGruppo : celle_)
@@ -112,13 +112,13 @@ CellaColore* TForm1::cellaDi(int gruppo, int indice) const
     return nullptr;
 }
 
-void TForm1::mostraValore(const volterna::PaginaColori& pagina)
+void TForm1::mostraValore(const volterna::DisegnoPagina& pagina)
 {
     (this->*pagina.valore)
         ->setText(daUtf8(volterna::testoEtichettaValore(Calcolatori1.valore(*pagina.calcolo), separatori_)));
 }
 
-QString TForm1::valoreDaCopiare(const volterna::PaginaColori& pagina) const
+QString TForm1::valoreDaCopiare(const volterna::DisegnoPagina& pagina) const
 {
     return daUtf8(volterna::testoResistenza(Calcolatori1.valore(*pagina.calcolo), separatori_));
 }
@@ -135,7 +135,7 @@ bool TForm1::event(QEvent* evento)
         separatori_ = volterna::separatoriDiSistema();
         // The values shown so far are written again with the new separators.
         if (esecuzioniFormActivate_ > 0)
-            for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+            for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
                 mostraValore(pagina);
         break;
     default:
@@ -194,7 +194,7 @@ void TForm1::FormActivate()
         Calcolatori1.AzzeraCalcolatori();
         for (const volterna::GruppoColori& gruppo : volterna::GruppiColori)
             cellaDi(gruppo.numero, 0)->seleziona(true);
-        for (const volterna::PaginaColori& pagina : volterna::PagineColori) {
+        for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine) {
             Calcolatori1.calcolaPagina(*pagina.calcolo);
             mostraValore(pagina);
         }
@@ -214,7 +214,7 @@ void TForm1::cellaClick(const volterna::GruppoColori& gruppo, int indice)
     volterna::eseguiGestore([&] {
         spostaSegno(gruppo, indice);
         Calcolatori1.impostaStriscia(gruppo, indice);
-        const volterna::PaginaColori& pagina = volterna::paginaColoriDi(gruppo);
+        const volterna::DisegnoPagina& pagina = volterna::disegnoDi(gruppo);
         Calcolatori1.calcolaPagina(*pagina.calcolo);
         mostraValore(pagina);
     });
@@ -287,7 +287,7 @@ void TForm1::AvvisoNonNumerico()
 
 void TForm1::copiaValore()
 {
-    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+    for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
         if (PageControl1->currentWidget() == this->*pagina.scheda)
             volterna::copiaNegliAppunti(valoreDaCopiare(pagina));
 }

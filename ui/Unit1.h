@@ -10,7 +10,7 @@
 
 #include "Calcolatori.h"
 #include "LeggeOhm.h"
-#include "ScalaColori.h"
+#include "CalcolatoriPagine.h"
 #include "TestoDecimale.h"
 
 class QGroupBox;
@@ -26,7 +26,7 @@ class BandaColori;
 class CellaColore;
 class EtichettaCliccabile;
 class FiguraContornata;
-struct PaginaColori;
+struct DisegnoPagina;
 }  // namespace volterna
 
 // The band values of both calculators; they live for the whole run.
@@ -103,8 +103,8 @@ private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
     // A colour-code page from its description.
-    void creaPaginaColori(const volterna::PaginaColori& pagina);
-    void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::PaginaColori& pagina);
+    void creaDisegnoPagina(const volterna::DisegnoPagina& pagina);
+    void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::DisegnoPagina& pagina);
     // The "Legge di Ohm" page, empty; costruisciPagina3() fills it.
     void creaPagina3();
     void costruisciPagina3();
@@ -126,9 +126,9 @@ private:
     void spostaSegno(const volterna::GruppoColori& gruppo, int indice);
     // Writes the value label of a colour-code page from its calculator's
     // last value, with the regional separators.
-    void mostraValore(const volterna::PaginaColori& pagina);
+    void mostraValore(const volterna::DisegnoPagina& pagina);
     // That value with its unit, as the clipboard takes it ("4,70 Kohm").
-    QString valoreDaCopiare(const volterna::PaginaColori& pagina) const;
+    QString valoreDaCopiare(const volterna::DisegnoPagina& pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
     // The key press of any of the three Ohm's law fields, one handler as for
