@@ -26,6 +26,7 @@ class BandaColori;
 class CellaColore;
 class EtichettaCliccabile;
 class FiguraContornata;
+class PaginaDifferita;
 struct DisegnoPagina;
 }  // namespace volterna
 
@@ -71,7 +72,7 @@ public:
     // "Legge di Ohm". The page is there from the start; its controls are
     // built the first time it is shown, a screen reader asks for them, or
     // pagina3() is called.
-    QWidget* TabSheet3;
+    volterna::PaginaDifferita* TabSheet3;
     struct PaginaOhm {
         QLabel *Label1, *Label2, *StaticText1;
         QLineEdit *volttext, *amperetext, *ohmtext;
@@ -87,6 +88,11 @@ public slots:
     void Button3Click();
     void Button4Click();
     void Image1Click();
+    // The key presses of the three Ohm's law fields, alike: the key filter
+    // (FiltroTasti.h). True when the key must not reach the field.
+    bool volttextKeyPress(QKeyEvent* tasto);
+    bool amperetextKeyPress(QKeyEvent* tasto);
+    bool ohmtextKeyPress(QKeyEvent* tasto);
     // Ctrl+C: the value of the page in front, when it has one, goes to the clipboard.
     void copiaValore();
 
@@ -121,9 +127,10 @@ private:
 
     // The click of any colour cell: group and colour index decide the rest.
     void cellaClick(const volterna::GruppoColori& gruppo, int indice);
-    // Moves the group's "*" mark to colour `indice`; the other nine cells of
-    // the group are left empty.
-    void spostaSegno(const volterna::GruppoColori& gruppo, int indice);
+    // Empties the captions of the group's ten cells, in colour order; the
+    // cell of colour `segnata` (the one clicked) takes the "*" in its turn
+    // instead, so each cell is set once.
+    void PulisciGruppo(const volterna::GruppoColori& gruppo, int segnata = -1);
     // Writes the value label of a colour-code page from its calculator's
     // last value, with the regional separators.
     void mostraValore(const volterna::DisegnoPagina& pagina);
@@ -131,12 +138,8 @@ private:
     QString valoreDaCopiare(const volterna::DisegnoPagina& pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
-    // The key press of any of the three Ohm's law fields, one handler as for
-    // the colour cells: the key filter (FiltroTasti.h). True when the key must
-    // not reach the field.
-    bool campoOhmKeyPress(QLineEdit* campo, QKeyEvent* tasto);
-    // The field `oggetto` is, when it is one of the three.
-    QLineEdit* campoOhmDa(QObject* oggetto) const;
+    // The key filter the three fields' key handlers share.
+    bool filtraTastoOhm(QLineEdit* campo, QKeyEvent* tasto);
 
     // The click of a button of the Ohm's law page: runs `operazione` on the
     // three field texts and writes back the one field it computes.
@@ -144,6 +147,10 @@ private:
                                    const volterna::MostraAvviso&);
     void calcolaOhm(OperazioneOhm operazione, QLineEdit* PaginaOhm::*campo,
                     std::string volterna::CampiOhm::*risultato);
+    // The three fields in page order, each with its text for the
+    // operations and its key handler: the one list of them.
+    struct CampoOhm;
+    static const CampoOhm kCampiOhm[3];
 
     // The "not numeric" warning box, modal to this window.
     void AvvisoNonNumerico();

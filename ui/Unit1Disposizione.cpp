@@ -275,7 +275,7 @@ void TForm1::creaPagina3()
 
 const TForm1::PaginaOhm& TForm1::pagina3()
 {
-    static_cast<volterna::PaginaDifferita*>(TabSheet3)->prepara();
+    TabSheet3->prepara();
     return *pagina3_;
 }
 
