@@ -45,7 +45,7 @@
 #include "Applicazione.h"
 #include "Avvio.h"
 #include "EtichettaCliccabile.h"
-#include "PagineColori.h"
+#include "DisegnoPagine.h"
 
 namespace {
 
@@ -120,12 +120,12 @@ void clicWidget(QWidget* w)
 Serie celle(TForm1& f, Via via, int quanti, Segni& corrente)
 {
     Serie s;
-    for (std::size_t p = 0; p < volterna::PagineColori.size(); ++p) {
-        const volterna::PaginaColori& pagina = volterna::PagineColori[p];
+    for (std::size_t p = 0; p < volterna::DisegniDellePagine.size(); ++p) {
+        const volterna::DisegnoPagina& pagina = volterna::DisegniDellePagine[p];
         f.PageControl1->setCurrentWidget(f.*pagina.scheda);
         QCoreApplication::processEvents();
         std::vector<std::size_t> gruppi;
-        for (const volterna::GruppoColori& g : pagina.calcolo->gruppi)
+        for (const volterna::GruppoColori& g : pagina.calcolo->gruppi())
             gruppi.push_back(std::size_t(&g - volterna::GruppiColori.data()));
         QLabel* valore = f.*pagina.valore;
         const int qui = p == 0 ? quanti / 2 : quanti - quanti / 2;
@@ -135,7 +135,7 @@ Serie celle(TForm1& f, Via via, int quanti, Segni& corrente)
             int nuovo = (corrente[n] + 1 + (k / int(gruppi.size())) % 8) % 10;
             // With a first digit other than 0 every band counts, so moving
             // any one of them changes the value.
-            if (g.striscia == 1 && nuovo == 0)
+            if (g.striscia() == 1 && nuovo == 0)
                 nuovo = corrente[n] == 1 ? 2 : 1;
             corrente[n] = nuovo;
             auto* cella = static_cast<volterna::EtichettaCliccabile*>(f.cella(g.numero, nuovo));
@@ -261,7 +261,7 @@ int main(int argc, char** argv)
     // that every later band change shows in the value.
     Segni corrente{};
     for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
-        if (volterna::GruppiColori[n].striscia == 1) {
+        if (volterna::GruppiColori[n].striscia() == 1) {
             emit static_cast<volterna::EtichettaCliccabile*>(f.cella(volterna::GruppiColori[n].numero, 1))->clic();
             corrente[n] = 1;
         }

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Calcolatori.h"
-#include "PagineCalcolo.h"
+#include "CalcolatoriPagine.h"
 #include "LeggeOhm.h"
 #include "TestoDecimale.h"
 
@@ -62,9 +62,10 @@ void riga(const char* nome, std::size_t chiamate, const Risultato& r)
 }
 
 // One combination per call: the bands of the page, then its value and text.
-std::size_t calcolatore(volterna::Calcolatori& c, const volterna::PaginaCalcolo& pagina, int combinazione)
+std::size_t calcolatore(volterna::Calcolatori& c, const volterna::CalcolatorePagina& pagina, int combinazione)
 {
-    for (auto g = pagina.gruppi.rbegin(); g != pagina.gruppi.rend(); ++g) {
+    const auto gruppi = pagina.gruppi();
+    for (auto g = gruppi.rbegin(); g != gruppi.rend(); ++g) {
         c.impostaStriscia(*g, combinazione % 10);
         combinazione /= 10;
     }

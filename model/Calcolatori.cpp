@@ -1,8 +1,6 @@
 #include "Calcolatori.h"
 
-#include <stdexcept>
-
-#include "PagineCalcolo.h"
+#include "CalcolatoriPagine.h"
 
 namespace volterna {
 namespace {
@@ -68,28 +66,19 @@ void Calcolatori::impostaStriscia(const GruppoColori& g, int indice)
     striscia(g) = valoreStriscia(g, indice);
 }
 
-Resistenza Calcolatori::calcolaPagina(const PaginaCalcolo& pagina)
+Resistenza Calcolatori::calcolaPagina(const CalcolatorePagina& pagina)
 {
     return (this->*pagina.calcola)();
 }
 
-const Resistenza& Calcolatori::valore(const PaginaCalcolo& pagina) const
+const Resistenza& Calcolatori::valore(const CalcolatorePagina& pagina) const
 {
     return this->*pagina.valore;
 }
 
 float& Calcolatori::striscia(const GruppoColori& g)
 {
-    switch (g.numero) {
-    case 11: return striscia11;
-    case 12: return striscia12;
-    case 13: return striscia13;
-    case 21: return striscia21;
-    case 22: return striscia22;
-    case 23: return striscia23;
-    case 24: return striscia24;
-    }
-    throw std::invalid_argument("unknown colour group");
+    return this->*g.variabile;
 }
 
 }  // namespace volterna

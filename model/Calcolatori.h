@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "ScalaColori.h"
 #include "TestoDecimale.h"
 
 namespace volterna {
 
-struct PaginaCalcolo;
+struct CalcolatorePagina;
+struct GruppoColori;
 
 // A resistance scaled to its unit, as a page shows it: 4.7 and "Kohm".
 struct Resistenza {
@@ -42,9 +42,9 @@ public:
     // Stores the value of colour `indice` into the band of group `g`.
     void impostaStriscia(const GruppoColori& g, int indice);
 
-    // The compute routine of a page (PagineCalcolo.h), and the last value it gave.
-    Resistenza calcolaPagina(const PaginaCalcolo& pagina);
-    const Resistenza& valore(const PaginaCalcolo& pagina) const;
+    // The compute routine of a page (CalcolatoriPagine.h), and the last value it gave.
+    Resistenza calcolaPagina(const CalcolatorePagina& pagina);
+    const Resistenza& valore(const CalcolatorePagina& pagina) const;
 
     // The band variable of group `g`.
     float& striscia(const GruppoColori& g);

@@ -1,5 +1,6 @@
 // The ten resistor colours in code order: the one table that the colour cells,
-// their tooltips and the band values are all read from.
+// their tooltips and the band values are all read from. The band groups that
+// take these colours are in CalcolatoriPagine.h.
 #pragma once
 
 #include <array>
@@ -37,35 +38,5 @@ inline constexpr std::array<Colore, 10> ScalaColori{{
     {8, "grigio", "Colore grigio (vale 8)", 0x808080, 0xC0C0C0, kBianco, 8, 100000000},
     {9, "bianco", "Colore bianco (vale 9)", 0xFFFFFF, 0xFFFFFF, kNero, 9, 1000000000},
 }};
-
-// The colour groups of the two calculators, page by page in band order. The
-// group number is the page digit followed by the band digit, as in the cell
-// names (c<page><band><colour>); which page a group is on is told by the
-// page descriptions (PagineCodice.h).
-struct GruppoColori {
-    int numero;                // 11, 12, 13, 21, 22, 23, 24
-    int striscia;              // band number within the page, 1-based
-    bool moltiplicatore;       // multiplier band (else a digit band)
-    std::string_view titolo;   // group box caption
-};
-
-inline constexpr std::array<GruppoColori, 7> GruppiColori{{
-    {11, 1, false, "1a Striscia"},
-    {12, 2, false, "2a Striscia"},
-    {13, 3, true, "3a Striscia"},
-    {21, 1, false, "1a Striscia"},
-    {22, 2, false, "2a Striscia"},
-    {23, 3, false, "3a Striscia"},
-    {24, 4, true, "4a Striscia"},
-}};
-
-// The group with this number; nullptr for a number that is not a group.
-const GruppoColori* gruppo(int numero);
-
-// The value a click on colour `indice` stores in a band of group `g`.
-constexpr float valoreStriscia(const GruppoColori& g, int indice)
-{
-    return g.moltiplicatore ? ScalaColori[indice].moltiplicatore : ScalaColori[indice].cifra;
-}
 
 }  // namespace volterna

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "EtichettaCliccabile.h"
-#include "ScalaColori.h"
+#include "CalcolatoriPagine.h"
 
 namespace volterna {
 

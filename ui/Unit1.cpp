@@ -18,7 +18,7 @@
 #include "accesso/FiltroTasti.h"
 #include "LeggeOhm.h"
 #include "accesso/Modale.h"
-#include "PagineColori.h"
+#include "DisegnoPagine.h"
 #include "scrivania/Posizione.h"
 #include "scrivania/SeparatoriRegionali.h"
 #include "scrivania/StatoNormale.h"
@@ -29,6 +29,18 @@ using volterna::EtichettaCliccabile;
 
 volterna::Calcolatori Calcolatori1;
 TForm1* Form1 = nullptr;
+
+struct TForm1::CampoOhm {
+    QLineEdit* PaginaOhm::*campo;
+    std::string volterna::CampiOhm::*testo;
+    bool (TForm1::*tastoPremuto)(QKeyEvent*);
+};
+
+const TForm1::CampoOhm TForm1::kCampiOhm[3] = {
+    {&PaginaOhm::volttext, &volterna::CampiOhm::volt, &TForm1::volttextKeyPress},
+    {&PaginaOhm::amperetext, &volterna::CampiOhm::ampere, &TForm1::amperetextKeyPress},
+    {&PaginaOhm::ohmtext, &volterna::CampiOhm::ohm, &TForm1::ohmtextKeyPress},
+};
 
 namespace {
 
@@ -70,7 +82,7 @@ void TForm1::collegaEventi()
     auto* copia = new QShortcut(QKeySequence::Copy, this);
     copia->setObjectName(QStringLiteral("scorciatoiaCopia"));
     connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
-    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+    for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
         volterna::offriCopiaValore(this->*pagina.valore, [this, &pagina] { return valoreDaCopiare(pagina); });
     // The seventy colour cells share one handler: group and colour decide the rest.
     for (const auto& celleGruppo : celle_)
@@ -84,8 +96,8 @@ void TForm1::collegaPagina3()
     collegaPulsante(p.Button2, &TForm1::Button2Click);
     collegaPulsante(p.Button3, &TForm1::Button3Click);
     collegaPulsante(p.Button4, &TForm1::Button4Click);
-    for (QLineEdit* campo : {p.volttext, p.amperetext, p.ohmtext})
-        campo->installEventFilter(this);
+    for (const CampoOhm& c : kCampiOhm)
+        (p.*c.campo)->installEventFilter(this);
 }
 
 void TForm1::collegaPulsante(QPushButton* pulsante, void (TForm1::*gestore)())
@@ -112,13 +124,13 @@ CellaColore* TForm1::cellaDi(int gruppo, int indice) const
     return nullptr;
 }
 
-void TForm1::mostraValore(const volterna::PaginaColori& pagina)
+void TForm1::mostraValore(const volterna::DisegnoPagina& pagina)
 {
     (this->*pagina.valore)
         ->setText(daUtf8(volterna::testoEtichettaValore(Calcolatori1.valore(*pagina.calcolo), separatori_)));
 }
 
-QString TForm1::valoreDaCopiare(const volterna::PaginaColori& pagina) const
+QString TForm1::valoreDaCopiare(const volterna::DisegnoPagina& pagina) const
 {
     return daUtf8(volterna::testoResistenza(Calcolatori1.valore(*pagina.calcolo), separatori_));
 }
@@ -135,7 +147,7 @@ bool TForm1::event(QEvent* evento)
         separatori_ = volterna::separatoriDiSistema();
         // The values shown so far are written again with the new separators.
         if (esecuzioniFormActivate_ > 0)
-            for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+            for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
                 mostraValore(pagina);
         break;
     default:
@@ -194,27 +206,27 @@ void TForm1::FormActivate()
         Calcolatori1.AzzeraCalcolatori();
         for (const volterna::GruppoColori& gruppo : volterna::GruppiColori)
             cellaDi(gruppo.numero, 0)->seleziona(true);
-        for (const volterna::PaginaColori& pagina : volterna::PagineColori) {
+        for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine) {
             Calcolatori1.calcolaPagina(*pagina.calcolo);
             mostraValore(pagina);
         }
     });
 }
 
-void TForm1::spostaSegno(const volterna::GruppoColori& gruppo, int indice)
+void TForm1::PulisciGruppo(const volterna::GruppoColori& gruppo, int segnata)
 {
     // Each cell is set once, so a click on the marked cell changes nothing
     // and assistive technology hears only of the cells that really change.
     for (int i = 0; i < 10; ++i)
-        cellaDi(gruppo.numero, i)->seleziona(i == indice);
+        cellaDi(gruppo.numero, i)->seleziona(i == segnata);
 }
 
 void TForm1::cellaClick(const volterna::GruppoColori& gruppo, int indice)
 {
     volterna::eseguiGestore([&] {
-        spostaSegno(gruppo, indice);
+        PulisciGruppo(gruppo, indice);
         Calcolatori1.impostaStriscia(gruppo, indice);
-        const volterna::PaginaColori& pagina = volterna::paginaColoriDi(gruppo);
+        const volterna::DisegnoPagina& pagina = volterna::disegnoDi(gruppo);
         Calcolatori1.calcolaPagina(*pagina.calcolo);
         mostraValore(pagina);
     });
@@ -227,15 +239,6 @@ void TForm1::Button1Click()
 }
 
 namespace {
-
-volterna::CampiOhm campiDi(const QLineEdit* volt, const QLineEdit* ampere, const QLineEdit* ohm)
-{
-    volterna::CampiOhm campi;
-    campi.volt = volt->text().toStdString();
-    campi.ampere = ampere->text().toStdString();
-    campi.ohm = ohm->text().toStdString();
-    return campi;
-}
 
 // Writes an operation's result; a field the operation left alone keeps its
 // text, cursor and undo history.
@@ -268,7 +271,9 @@ void TForm1::calcolaOhm(OperazioneOhm operazione, QLineEdit* PaginaOhm::*campo,
 {
     volterna::eseguiGestore([&] {
         const PaginaOhm& p = pagina3();
-        volterna::CampiOhm campi = campiDi(p.volttext, p.amperetext, p.ohmtext);
+        volterna::CampiOhm campi;
+        for (const CampoOhm& c : kCampiOhm)
+            campi.*c.testo = (p.*c.campo)->text().toStdString();
         operazione(campi, separatori_, [this] { AvvisoNonNumerico(); });
         scriviRisultato(p.*campo, campi.*risultato);
     });
@@ -287,7 +292,7 @@ void TForm1::AvvisoNonNumerico()
 
 void TForm1::copiaValore()
 {
-    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
+    for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
         if (PageControl1->currentWidget() == this->*pagina.scheda)
             volterna::copiaNegliAppunti(valoreDaCopiare(pagina));
 }
@@ -311,30 +316,38 @@ void TForm1::Image1Click()
 
 // ---- key filter ---------------------------------------------------------
 
-QLineEdit* TForm1::campoOhmDa(QObject* oggetto) const
-{
-    if (!pagina3_)
-        return nullptr;
-    for (QLineEdit* campo : {pagina3_->volttext, pagina3_->amperetext, pagina3_->ohmtext})
-        if (oggetto == campo)
-            return campo;
-    return nullptr;
-}
-
 bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (QLineEdit* campo = campoOhmDa(oggetto)) {
-        if (evento->type() == QEvent::KeyPress)
-            return campoOhmKeyPress(campo, static_cast<QKeyEvent*>(evento));
-        // Characters composed by an input method are typed characters too.
-        if (evento->type() == QEvent::InputMethod)
-            volterna::filtraComposizione(static_cast<QInputMethodEvent*>(evento),
-                                         volterna::carattereDecimale(separatori_));
-    }
+    if (pagina3_)
+        for (const CampoOhm& c : kCampiOhm) {
+            if (oggetto != (*pagina3_).*c.campo)
+                continue;
+            if (evento->type() == QEvent::KeyPress)
+                return (this->*c.tastoPremuto)(static_cast<QKeyEvent*>(evento));
+            // Characters composed by an input method are typed characters too.
+            if (evento->type() == QEvent::InputMethod)
+                volterna::filtraComposizione(static_cast<QInputMethodEvent*>(evento),
+                                             volterna::carattereDecimale(separatori_));
+        }
     return QWidget::eventFilter(oggetto, evento);
 }
 
-bool TForm1::campoOhmKeyPress(QLineEdit* campo, QKeyEvent* tasto)
+bool TForm1::volttextKeyPress(QKeyEvent* tasto)
+{
+    return filtraTastoOhm(pagina3_->volttext, tasto);
+}
+
+bool TForm1::amperetextKeyPress(QKeyEvent* tasto)
+{
+    return filtraTastoOhm(pagina3_->amperetext, tasto);
+}
+
+bool TForm1::ohmtextKeyPress(QKeyEvent* tasto)
+{
+    return filtraTastoOhm(pagina3_->ohmtext, tasto);
+}
+
+bool TForm1::filtraTastoOhm(QLineEdit* campo, QKeyEvent* tasto)
 {
     return volterna::filtraTasto(campo, tasto, volterna::carattereDecimale(separatori_));
 }

@@ -10,7 +10,7 @@
 
 #include "Calcolatori.h"
 #include "LeggeOhm.h"
-#include "ScalaColori.h"
+#include "CalcolatoriPagine.h"
 #include "TestoDecimale.h"
 
 class QGroupBox;
@@ -26,7 +26,8 @@ class BandaColori;
 class CellaColore;
 class EtichettaCliccabile;
 class FiguraContornata;
-struct PaginaColori;
+class PaginaDifferita;
+struct DisegnoPagina;
 }  // namespace volterna
 
 // The band values of both calculators; they live for the whole run.
@@ -71,7 +72,7 @@ public:
     // "Legge di Ohm". The page is there from the start; its controls are
     // built the first time it is shown, a screen reader asks for them, or
     // pagina3() is called.
-    QWidget* TabSheet3;
+    volterna::PaginaDifferita* TabSheet3;
     struct PaginaOhm {
         QLabel *Label1, *Label2, *StaticText1;
         QLineEdit *volttext, *amperetext, *ohmtext;
@@ -87,6 +88,11 @@ public slots:
     void Button3Click();
     void Button4Click();
     void Image1Click();
+    // The key presses of the three Ohm's law fields, alike: the key filter
+    // (FiltroTasti.h). True when the key must not reach the field.
+    bool volttextKeyPress(QKeyEvent* tasto);
+    bool amperetextKeyPress(QKeyEvent* tasto);
+    bool ohmtextKeyPress(QKeyEvent* tasto);
     // Ctrl+C: the value of the page in front, when it has one, goes to the clipboard.
     void copiaValore();
 
@@ -103,8 +109,8 @@ private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
     // A colour-code page from its description.
-    void creaPaginaColori(const volterna::PaginaColori& pagina);
-    void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::PaginaColori& pagina);
+    void creaDisegnoPagina(const volterna::DisegnoPagina& pagina);
+    void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::DisegnoPagina& pagina);
     // The "Legge di Ohm" page, empty; costruisciPagina3() fills it.
     void creaPagina3();
     void costruisciPagina3();
@@ -121,22 +127,19 @@ private:
 
     // The click of any colour cell: group and colour index decide the rest.
     void cellaClick(const volterna::GruppoColori& gruppo, int indice);
-    // Moves the group's "*" mark to colour `indice`; the other nine cells of
-    // the group are left empty.
-    void spostaSegno(const volterna::GruppoColori& gruppo, int indice);
+    // Empties the captions of the group's ten cells, in colour order; the
+    // cell of colour `segnata` (the one clicked) takes the "*" in its turn
+    // instead, so each cell is set once.
+    void PulisciGruppo(const volterna::GruppoColori& gruppo, int segnata = -1);
     // Writes the value label of a colour-code page from its calculator's
     // last value, with the regional separators.
-    void mostraValore(const volterna::PaginaColori& pagina);
+    void mostraValore(const volterna::DisegnoPagina& pagina);
     // That value with its unit, as the clipboard takes it ("4,70 Kohm").
-    QString valoreDaCopiare(const volterna::PaginaColori& pagina) const;
+    QString valoreDaCopiare(const volterna::DisegnoPagina& pagina) const;
     volterna::CellaColore* cellaDi(int gruppo, int indice) const;
 
-    // The key press of any of the three Ohm's law fields, one handler as for
-    // the colour cells: the key filter (FiltroTasti.h). True when the key must
-    // not reach the field.
-    bool campoOhmKeyPress(QLineEdit* campo, QKeyEvent* tasto);
-    // The field `oggetto` is, when it is one of the three.
-    QLineEdit* campoOhmDa(QObject* oggetto) const;
+    // The key filter the three fields' key handlers share.
+    bool filtraTastoOhm(QLineEdit* campo, QKeyEvent* tasto);
 
     // The click of a button of the Ohm's law page: runs `operazione` on the
     // three field texts and writes back the one field it computes.
@@ -144,6 +147,10 @@ private:
                                    const volterna::MostraAvviso&);
     void calcolaOhm(OperazioneOhm operazione, QLineEdit* PaginaOhm::*campo,
                     std::string volterna::CampiOhm::*risultato);
+    // The three fields in page order, each with its text for the
+    // operations and its key handler: the one list of them.
+    struct CampoOhm;
+    static const CampoOhm kCampiOhm[3];
 
     // The "not numeric" warning box, modal to this window.
     void AvvisoNonNumerico();

@@ -22,7 +22,7 @@
 #include "EtichettaCliccabile.h"
 #include "FiguraContornata.h"
 #include "PaginaDifferita.h"
-#include "PagineColori.h"
+#include "DisegnoPagine.h"
 #include "aspetto/SchedePagine.h"
 
 using volterna::CellaColore;
@@ -183,8 +183,8 @@ void TForm1::disponiControlli()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     volterna::impostaSchedePagine(PageControl1);
     PageControl1->setGeometry(8, 32, 521, 321);
-    for (const volterna::PaginaColori& pagina : volterna::PagineColori)
-        creaPaginaColori(pagina);
+    for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
+        creaDisegnoPagina(pagina);
     volterna::stileScatolePagine(PageControl1);
     creaPagina3();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -213,7 +213,7 @@ void TForm1::concatenaTab()
 
 // A colour-code page from its description: the value label, the legend, the
 // resistor, and a box of ten colour cells for each of its band groups.
-void TForm1::creaPaginaColori(const volterna::PaginaColori& d)
+void TForm1::creaDisegnoPagina(const volterna::DisegnoPagina& d)
 {
     auto* scheda = new QWidget;
     scheda->setObjectName(QString::fromLatin1(d.nomeScheda));
@@ -233,8 +233,8 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d)
     if (!d.legendaPrima)
         creaLegenda();
 
-    for (const volterna::GruppoColori& gruppo : d.calcolo->gruppi) {
-        const volterna::ScatolaGruppo& s = d.scatole[std::size_t(gruppo.striscia - 1)];
+    for (const volterna::GruppoColori& gruppo : d.calcolo->gruppi()) {
+        const volterna::ScatolaGruppo& s = d.scatole[std::size_t(gruppo.striscia() - 1)];
         QGroupBox* box = scatola(scheda, s.nome, gruppo.titolo, QRect(s.posto, d.latoScatola));
         this->*s.scatola = box;
         creaCelle(std::size_t(&gruppo - volterna::GruppiColori.data()), box, d);
@@ -242,7 +242,7 @@ void TForm1::creaPaginaColori(const volterna::PaginaColori& d)
 }
 
 // The ten colour cells of group `n`, one per colour of the scale, in two rows of five.
-void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::PaginaColori& d)
+void TForm1::creaCelle(std::size_t n, QGroupBox* scatola, const volterna::DisegnoPagina& d)
 {
     const volterna::GruppoColori& gruppo = volterna::GruppiColori[n];
     const QFont segno = volterna::caratterePredefinito(d.altezzaSegno);
@@ -275,7 +275,7 @@ void TForm1::creaPagina3()
 
 const TForm1::PaginaOhm& TForm1::pagina3()
 {
-    static_cast<volterna::PaginaDifferita*>(TabSheet3)->prepara();
+    TabSheet3->prepara();
     return *pagina3_;
 }
 

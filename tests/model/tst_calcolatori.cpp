@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "Calcolatori.h"
-#include "PagineCalcolo.h"
+#include "CalcolatoriPagine.h"
 #include "LocaleDiProva.h"
 #include "ScalaAttesa.h"
 
@@ -18,21 +18,21 @@ std::string etichetta(const Resistenza& valore)
 }
 
 // The page with as many bands as colours given, and the other one.
-const PaginaCalcolo& paginaPer(const QList<int>& colori)
+const CalcolatorePagina& paginaPer(const QList<int>& colori)
 {
     return colori.size() == 3 ? PaginaTreStrisce : PaginaQuattroStrisce;
 }
 
-const PaginaCalcolo& altraPagina(const PaginaCalcolo& pagina)
+const CalcolatorePagina& altraPagina(const CalcolatorePagina& pagina)
 {
     return &pagina == &PaginaTreStrisce ? PaginaQuattroStrisce : PaginaTreStrisce;
 }
 
-void impostaBande(Calcolatori& calc, const PaginaCalcolo& pagina, const QList<int>& colori)
+void impostaBande(Calcolatori& calc, const CalcolatorePagina& pagina, const QList<int>& colori)
 {
-    QCOMPARE(pagina.gruppi.size(), std::size_t(colori.size()));
+    QCOMPARE(pagina.gruppi().size(), std::size_t(colori.size()));
     for (int banda = 0; banda < colori.size(); ++banda)
-        calc.impostaStriscia(pagina.gruppi[std::size_t(banda)], colori[banda]);
+        calc.impostaStriscia(pagina.gruppi()[std::size_t(banda)], colori[banda]);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QList<int>, colori);
         QFETCH(QString, testo);
-        const PaginaCalcolo& pagina = paginaPer(colori);
+        const CalcolatorePagina& pagina = paginaPer(colori);
 
         Calcolatori calc;
         calc.AzzeraCalcolatori();
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QList<int>, colori);
         QFETCH(QString, etichetta);
         QFETCH(QString, appunti);
-        const PaginaCalcolo& pagina = paginaPer(colori);
+        const CalcolatorePagina& pagina = paginaPer(colori);
         Calcolatori calc;
         calc.AzzeraCalcolatori();
         impostaBande(calc, pagina, colori);

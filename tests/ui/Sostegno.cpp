@@ -86,6 +86,18 @@ QList<int> segni(TForm1& f)
     return risultato;
 }
 
+QList<int> segniDopo(const QStringList& celle)
+{
+    QList<int> risultato(qsizetype(volterna::GruppiColori.size()), 0);
+    for (const QString& nome : celle) {
+        const int gruppo = nome.mid(1, 2).toInt();
+        for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
+            if (volterna::GruppiColori[n].numero == gruppo)
+                risultato[qsizetype(n)] = nome.mid(3, 1).toInt();
+    }
+    return risultato;
+}
+
 QStringList statoPrincipale(TForm1& f)
 {
     QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(), f.lblvalore2->text()};

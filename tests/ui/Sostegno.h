@@ -82,8 +82,12 @@ void digita(QWidget* campo, const QString& testo);
 void tasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
 
 // The colour index of each of the seven groups' marked cell, in group order,
-// e.g. {0, 0, 0, 0, 0, 0, 0}: -1 for a group with no mark, -2 for more than one.
+// e.g. {4, 7, 2, 0, 0, 0, 0}: -1 for a group with no mark, -2 for more than one.
 QList<int> segni(TForm1& f);
+
+// What segni() gives once the cells named ("c114") have been clicked, in
+// that order, after the start: every other group on black.
+QList<int> segniDopo(const QStringList& celle = {});
 
 // What a modal box must leave alone in the main window: the page, both value
 // labels, then each Ohm's law field's text, cursor position and selection

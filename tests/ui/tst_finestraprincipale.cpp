@@ -127,7 +127,7 @@ void ProveFinestraPrincipale::statoIniziale()
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
     TForm1& f = finestre.f1();
-    QCOMPARE(prova::segni(f), QList<int>({0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(prova::segni(f), prova::segniDopo());
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 0,00 Ohm"));
     QCOMPARE(trova<QLabel>(&f, "lblvalore2")->text(), QStringLiteral("Valore 0,00 Ohm"));
     QCOMPARE(trova<QLabel>(&f, "lbltolleranza1")->text(), QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"));
@@ -179,18 +179,14 @@ void ProveFinestraPrincipale::clicSulleCelle()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    QList<int> attesi{0, 0, 0, 0, 0, 0, 0};
+    QStringList cliccate;
     for (const QString& nome : celle) {
-        const int gruppo = nome.mid(1, 2).toInt();
-        const int indice = nome.mid(3, 1).toInt();
-        const int pagina = gruppo / 10;
+        const int pagina = nome.mid(1, 1).toInt();
         prova::mostraPagina(f, pagina - 1);
         prova::clic(trova(&f, nome));
-        for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
-            if (volterna::GruppiColori[n].numero == gruppo)
-                attesi[qsizetype(n)] = indice;
+        cliccate << nome;
         // Only the clicked cell's group moves its mark.
-        QCOMPARE(prova::segni(f), attesi);
+        QCOMPARE(prova::segni(f), prova::segniDopo(cliccate));
     }
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), valore1);
     QCOMPARE(trova<QLabel>(&f, "lblvalore2")->text(), valore2);

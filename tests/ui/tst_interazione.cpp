@@ -119,7 +119,7 @@ void ProveInterazione::informazioniModale()
     }));
     QVERIFY(aperta);
     QCOMPARE(valore->text(), QStringLiteral("Valore 0,00 Ohm"));
-    QCOMPARE(prova::segni(f), QList<int>({0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(prova::segni(f), prova::segniDopo());
     QVERIFY(!finestre.f2().isVisible());
 
     // Once it has closed, the main window takes clicks again.

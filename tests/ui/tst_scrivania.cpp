@@ -327,7 +327,7 @@ void ProveScrivania::primaAttivazione()
     QCOMPARE(f.esecuzioniFormActivate(), 1);
     QCOMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 0,00 Ohm"));
     QCOMPARE(trova<QLabel>(&f, "lbltolleranza1")->text(), QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"));
-    QCOMPARE(prova::segni(f), QList<int>({0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(prova::segni(f), prova::segniDopo());
 
     // yellow, violet, red
     prova::clic(trova(&f, "c114"));

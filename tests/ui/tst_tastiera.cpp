@@ -85,7 +85,7 @@ void ProveTastiera::camminoDaTastiera_data()
     QTest::addColumn<QString>("fuoco");
 
     const QString zero = QStringLiteral("Valore 0,00 Ohm");
-    const QList<int> nero{0, 0, 0, 0, 0, 0, 0};
+    const QList<int> nero = prova::segniDopo();
     // At start the tabs hold the focus and every group is on black. A key
     // written "Tab:c110" must leave the focus on c110.
     //
@@ -106,32 +106,32 @@ void ProveTastiera::camminoDaTastiera_data()
         << nero << zero << zero << "volttext";
     // The arrows move the mark, and the value with it.
     QTest::newRow("giallo viola rosso")
-        << "Tab Right Right Right Right Tab Down Right Right Tab Right Right" << QList<int>{4, 7, 2, 0, 0, 0, 0}
+        << "Tab Right Right Right Right Tab Down Right Right Tab Right Right" << prova::segniDopo({"c114", "c127", "c132"})
         << "Valore 4,70 Kohm" << zero << "c132";
     QTest::newRow("quattro strisce: giallo viola verde rosso")
         << "Right Tab Right Right Right Right Tab Down Right Right Tab Down Tab Right Right"
-        << QList<int>{0, 0, 0, 4, 7, 5, 2} << zero << "Valore 47,50 Kohm" << "c242";
-    QTest::newRow("fine e inizio: bianco e nero") << "Tab End Tab End Tab End Home" << QList<int>{9, 9, 0, 0, 0, 0, 0}
+        << prova::segniDopo({"c214", "c227", "c235", "c242"}) << zero << "Valore 47,50 Kohm" << "c242";
+    QTest::newRow("fine e inizio: bianco e nero") << "Tab End Tab End Tab End Home" << prova::segniDopo({"c119", "c129"})
                                                   << "Valore 99,00 Ohm" << zero << "c130";
     QTest::newRow("fine nel moltiplicatore a 4 colori")
-        << "Right Tab Right Tab Tab Tab End" << QList<int>{0, 0, 0, 1, 0, 0, 9} << zero
+        << "Right Tab Right Tab Tab Tab End" << prova::segniDopo({"c211", "c249"}) << zero
         << "Valore 100000,00 Mohm" << "c249";
     // Nothing beyond the ends of a row or past the two rows.
     QTest::newRow("ai bordi non si va oltre")
         << "Tab Left Up Right Right Right Right Right Right Down Down Left Left Left Left Left Left Up Up"
-        << QList<int>{0, 0, 0, 0, 0, 0, 0} << zero << zero << "c110";
+        << nero << zero << zero << "c110";
     QTest::newRow("giù e a destra fino al bianco")
-        << "Tab Down Right Right Right Right Right" << QList<int>{9, 0, 0, 0, 0, 0, 0} << "Valore 90,00 Ohm" << zero
+        << "Tab Down Right Right Right Right Right" << prova::segniDopo({"c119"}) << "Valore 90,00 Ohm" << zero
         << "c119";
     // Space and Enter select the focused cell, which is already the marked one.
     QTest::newRow("spazio e invio non cambiano nulla")
-        << "Tab Right Space Return Enter" << QList<int>{1, 0, 0, 0, 0, 0, 0} << "Valore 10,00 Ohm" << zero << "c111";
+        << "Tab Right Space Return Enter" << prova::segniDopo({"c111"}) << "Valore 10,00 Ohm" << zero << "c111";
     // Shift+Tab comes back to the group at its marked cell.
     QTest::newRow("indietro al gruppo, sulla cella segnata")
-        << "Tab Right Right Right Tab Shift+Tab Down" << QList<int>{8, 0, 0, 0, 0, 0, 0} << "Valore 80,00 Ohm" << zero
+        << "Tab Right Right Right Tab Shift+Tab Down" << prova::segniDopo({"c118"}) << "Valore 80,00 Ohm" << zero
         << "c118";
     // Modified arrows belong to nobody here: they change nothing.
-    QTest::newRow("frecce con modificatori") << "Tab Shift+Right Ctrl+Right Alt+Down" << QList<int>{0, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("frecce con modificatori") << "Tab Shift+Right Ctrl+Right Alt+Down" << nero
                                              << zero << zero << "c110";
 }
 

@@ -1,6 +1,6 @@
 // The two colour-code pages as the main window draws them: every control that
 // sets the 3-band page apart from the 4-band one, and the page's calculator
-// (PagineCalcolo.h). The layout builds the pages from these rows and the
+// (CalcolatoriPagine.h). The layout builds the pages from these rows and the
 // handlers find a page's value label and sheet in them, so no other code
 // tells the pages apart.
 #pragma once
@@ -13,7 +13,7 @@
 #include <array>
 #include <span>
 
-#include "PagineCalcolo.h"
+#include "CalcolatoriPagine.h"
 #include "Unit1.h"
 
 namespace volterna {
@@ -34,8 +34,8 @@ struct ScatolaGruppo {
     QPoint posto;
 };
 
-struct PaginaColori {
-    const PaginaCalcolo* calcolo;  // its groups, cell grounds and calculator
+struct DisegnoPagina {
+    const CalcolatorePagina* calcolo;  // its groups, cell grounds and calculator
     QWidget* TForm1::*scheda;
     const char* nomeScheda;
     const char* linguetta;
@@ -59,9 +59,9 @@ struct PaginaColori {
     int altezzaSegno;  // character height of the "*"
 };
 
-extern const std::array<PaginaColori, 2> PagineColori;
+extern const std::array<DisegnoPagina, 2> DisegniDellePagine;
 
 // The page group `g` is on.
-const PaginaColori& paginaColoriDi(const GruppoColori& g);
+const DisegnoPagina& disegnoDi(const GruppoColori& g);
 
 }  // namespace volterna

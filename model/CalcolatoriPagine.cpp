@@ -1,9 +1,6 @@
-#include "ScalaColori.h"
+#include "CalcolatoriPagine.h"
 
-#include <algorithm>
 #include <stdexcept>
-
-#include "PagineCalcolo.h"
 
 namespace volterna {
 
@@ -15,10 +12,10 @@ const GruppoColori* gruppo(int numero)
     return nullptr;
 }
 
-const PaginaCalcolo& paginaDi(const GruppoColori& g)
+const CalcolatorePagina& paginaDi(const GruppoColori& g)
 {
-    for (const PaginaCalcolo* p : PagineCalcolo)
-        if (std::any_of(p->gruppi.begin(), p->gruppi.end(), [&](const GruppoColori& x) { return x.numero == g.numero; }))
+    for (const CalcolatorePagina* p : CalcolatoriDellePagine)
+        if (p->numero == g.pagina())
             return *p;
     throw std::invalid_argument("colour group on no page");
 }

@@ -1,4 +1,4 @@
-#include "PagineColori.h"
+#include "DisegnoPagine.h"
 
 #include <stdexcept>
 
@@ -38,7 +38,7 @@ const ScatolaGruppo kScatoleQuattro[] = {
 
 }  // namespace
 
-const std::array<PaginaColori, 2> PagineColori{{
+const std::array<DisegnoPagina, 2> DisegniDellePagine{{
     {
         .calcolo = &PaginaTreStrisce,
         .scheda = &TForm1::TabSheet1,
@@ -83,11 +83,10 @@ const std::array<PaginaColori, 2> PagineColori{{
     },
 }};
 
-const PaginaColori& paginaColoriDi(const GruppoColori& g)
+const DisegnoPagina& disegnoDi(const GruppoColori& g)
 {
-    const PaginaCalcolo& calcolo = paginaDi(g);
-    for (const PaginaColori& p : PagineColori)
-        if (p.calcolo == &calcolo)
+    for (const DisegnoPagina& p : DisegniDellePagine)
+        if (p.calcolo->numero == g.pagina())
             return p;
     throw std::invalid_argument("colour group on no page");
 }
