@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 
 #include "accesso/Accessibilita.h"
 #include "Applicazione.h"
@@ -51,6 +52,11 @@ void lasciaQuietareWayland()
 
 void preparaApplicazione(Applicazione& app)
 {
+    // Qt splits a large blended fill over its shared thread pool, which then
+    // starts one thread per processor, each with its stack and its allocator
+    // arena, for a window that paints in a few milliseconds: one thread is
+    // enough.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     caricaRisorse();
