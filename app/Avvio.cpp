@@ -13,6 +13,7 @@
 #include "aspetto/Aspetto.h"
 #include "Traduzioni.h"
 #include "scrivania/Wayland.h"
+#include "volterna_pixel.h"
 
 // The program's resources: the icon, and the help picture of the main
 // window (outside any namespace, as Qt asks).
@@ -61,7 +62,9 @@ void preparaApplicazione(Applicazione& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     caricaRisorse();
     installaTraduzioneQt(app);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
+    // The picture of resources/volterna.png, held decoded.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+        figuraIndicizzata(pixel::kIconaLato, pixel::kIconaLato, pixel::kIcona, pixel::kIconaTavolozza))));
     preparaAspetto();
     installaAccessibilita();
 }

@@ -216,6 +216,9 @@ void ProveFinestraPrincipale::finestraFissa()
     // Sans, installed wherever these tests run (tst_caratteri tries others).
     QCOMPARE(f.font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The icon the program holds decoded is the picture of volterna.png.
+    QCOMPARE(f.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(QStringLiteral(":/volterna.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
     QCOMPARE(f.font().pixelSize(), 11);
 
