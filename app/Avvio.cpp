@@ -6,12 +6,14 @@
 #include <QPixmap>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
 
 #include "accesso/Accessibilita.h"
 #include "Applicazione.h"
 #include "aspetto/Aspetto.h"
 #include "Traduzioni.h"
 #include "scrivania/Wayland.h"
+#include "volterna_pixel.h"
 
 // The program's resources: the icon, and the help picture of the main
 // window (outside any namespace, as Qt asks).
@@ -51,11 +53,18 @@ void lasciaQuietareWayland()
 
 void preparaApplicazione(Applicazione& app)
 {
+    // Qt splits a large blended fill over its shared thread pool, which then
+    // starts one thread per processor, each with its stack and its allocator
+    // arena, for a window that paints in a few milliseconds: one thread is
+    // enough.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     caricaRisorse();
     installaTraduzioneQt(app);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(leggiImmagine(QStringLiteral(":/volterna.png"), "png"))));
+    // The picture of resources/volterna.png, held decoded.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(
+        figuraIndicizzata(pixel::kIconaLato, pixel::kIconaLato, pixel::kIcona, pixel::kIconaTavolozza))));
     preparaAspetto();
     installaAccessibilita();
 }

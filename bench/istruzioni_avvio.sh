@@ -7,14 +7,15 @@
 #
 #   sh bench/istruzioni_avvio.sh [NAME=PROGRAM...]
 #
-# Without arguments it counts the two programs built by bench/run.sh
+# Without arguments it counts the three programs built by bench/run.sh
 # (build-bench/, or $VOLTERNA_BENCH_BUILD). The platform is offscreen unless
 # QT_QPA_PLATFORM says otherwise; the locale is the caller's.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 bench=${VOLTERNA_BENCH_BUILD:-$root/build-bench}/bench
 if [ $# -eq 0 ]; then
-    set -- "bare Qt=$bench/volterna_bench_avvio_nudo" "Volterna=$bench/volterna_bench_avvio"
+    set -- "bare Qt=$bench/volterna_bench_avvio_nudo" "plain Qt=$bench/volterna_bench_avvio_piano" \
+        "Volterna=$bench/volterna_bench_avvio"
 fi
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 dir=$(mktemp -d)

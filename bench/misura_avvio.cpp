@@ -4,7 +4,7 @@
 // time the process has used by "ready" and its peak resident memory then, as
 // the probe of SondaAvvio.h reports them. The first program is the reference
 // for the ratios: beside the ratio of the medians, the median of the ratios
-// within each round ("paired"), which a machine whose speed drifts disturbs
+// within each round ("paired", to ready and to painted), which a machine whose speed drifts disturbs
 // less. The environment (platform, display, locale) is passed on unchanged.
 //
 //   volterna_bench_misura_avvio RUNS NAME=PROGRAM [NAME=PROGRAM...]
@@ -37,14 +37,15 @@ std::int64_t adessoNs()
 struct Programma {
     std::string nome;
     std::string percorso;
-    std::vector<double> prontoMs, dipintoMs, cpuMs, hwmMb;
-    std::vector<double> rapportiPronto;  // ready / the reference's ready in the same round
+    std::vector<double> prontoMs, dipintoMs, cpuMs, hwmKb;
+    std::vector<double> rapportiPronto;   // ready / the reference's ready in the same round
+    std::vector<double> rapportiDipinto;  // the same for painted
     int falliti = 0;
 };
 
 struct Esito {
     bool ok = false;
-    double prontoMs = 0, dipintoMs = 0, cpuMs = 0, hwmMb = 0;
+    double prontoMs = 0, dipintoMs = 0, cpuMs = 0, hwmKb = 0;
 };
 
 // One run: spawn, read stdout up to the probe's line, wait for the exit.
@@ -101,7 +102,7 @@ Esito esegui(const std::string& percorso)
     esito.prontoMs = double(tPronto - inizio) / 1e6;
     esito.dipintoMs = double(tDipinto - inizio) / 1e6;
     esito.cpuMs = double(cpuUs) / 1e3;
-    esito.hwmMb = double(hwm) / 1024.0;
+    esito.hwmKb = double(hwm);
     return esito;
 }
 
@@ -160,11 +161,13 @@ int main(int argc, char** argv)
             p.prontoMs.push_back(e.prontoMs);
             p.dipintoMs.push_back(e.dipintoMs);
             p.cpuMs.push_back(e.cpuMs);
-            p.hwmMb.push_back(e.hwmMb);
+            p.hwmKb.push_back(e.hwmKb);
             // The machine's speed drifts from one round to the next: the
             // ratio within a round, next to the reference, drifts less.
-            if (esiti[0].ok)
+            if (esiti[0].ok) {
                 p.rapportiPronto.push_back(e.prontoMs / esiti[0].prontoMs);
+                p.rapportiDipinto.push_back(e.dipintoMs / esiti[0].dipintoMs);
+            }
         }
     }
 
@@ -176,21 +179,22 @@ int main(int argc, char** argv)
     const Programma& rif = programmi.front();
     const double rifPronto = quantile(rif.prontoMs, 0.5);
     const double rifDipinto = quantile(rif.dipintoMs, 0.5);
-    const double rifHwm = quantile(rif.hwmMb, 0.5);
+    const double rifHwm = quantile(rif.hwmKb, 0.5);
     std::printf("| Program | runs | ready, median ms | ready, IQR ms | painted, median ms | processor time to ready, "
-                "median ms | peak RSS at ready, MiB | ready ratio | ready ratio, paired | painted ratio "
-                "| memory ratio |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "median ms | peak RSS at ready, kB | ready ratio | ready ratio, paired | painted ratio "
+                "| painted ratio, paired | memory ratio |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     int falliti = 0;
     for (const Programma& p : programmi) {
         falliti += p.falliti;
         const double pronto = quantile(p.prontoMs, 0.5);
         const double dipinto = quantile(p.dipintoMs, 0.5);
-        const double hwm = quantile(p.hwmMb, 0.5);
-        std::printf("| %s | %zu | %.1f | %.1f–%.1f | %.1f | %.1f | %.1f | %.3f | %.3f | %.3f | %.3f |\n",
+        const double hwm = quantile(p.hwmKb, 0.5);
+        std::printf("| %s | %zu | %.1f | %.1f–%.1f | %.1f | %.1f | %.0f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
                     p.nome.c_str(), p.prontoMs.size(), pronto, quantile(p.prontoMs, 0.25),
                     quantile(p.prontoMs, 0.75), dipinto, quantile(p.cpuMs, 0.5), hwm, pronto / rifPronto,
-                    quantile(p.rapportiPronto, 0.5), dipinto / rifDipinto, hwm / rifHwm);
+                    quantile(p.rapportiPronto, 0.5), dipinto / rifDipinto, quantile(p.rapportiDipinto, 0.5),
+                    hwm / rifHwm);
     }
     if (falliti)
         std::printf("\n%d run(s) failed and are not counted.\n", falliti);

@@ -7,7 +7,8 @@
 # Italian regional settings) and installs nothing itself. Builds the
 # benchmarks in build-bench/ (RelWithDebInfo, as the program ships; set
 # VOLTERNA_BENCH_BUILD for another folder), then prints Markdown tables:
-#  - start-up of Volterna against a bare Qt Widgets program, RUNS runs each,
+#  - start-up of Volterna against a bare Qt Widgets window (one label) and
+#    against the same window in plain Qt Widgets, RUNS runs each,
 #    interleaved, on the offscreen platform and under Xvfb (X11, no window
 #    manager), with neutral (C.UTF-8) and Italian regional settings;
 #  - the same under Xvfb with a screen reader's accessibility bus on: a private
@@ -31,12 +32,13 @@ runs=${1:-40}
 clicks=${2:-10000}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTERNA_BUILD_TESTS=OFF -DVOLTERNA_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j2 --target volterna_bench_avvio volterna_bench_avvio_nudo \
+cmake --build "$build" -j2 --target volterna_bench_avvio volterna_bench_avvio_nudo volterna_bench_avvio_piano \
     volterna_bench_misura_avvio volterna_bench_interazione
 
 bench=$build/bench
 pin="taskset -c $(($(nproc) - 1))"
 bare="bare Qt=$bench/volterna_bench_avvio_nudo"
+plain="plain Qt=$bench/volterna_bench_avvio_piano"
 volterna="Volterna=$bench/volterna_bench_avvio"
 
 status=0
@@ -49,13 +51,13 @@ for locale in C.UTF-8 it_IT.UTF-8; do
     echo "## Start-up, offscreen, LC_ALL=$locale"
     echo
     env LC_ALL="$locale" QT_QPA_PLATFORM=offscreen \
-        $pin "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$volterna" || status=1
+        $pin "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$plain" "$volterna" || status=1
     echo
     echo "## Start-up, Xvfb (xcb), LC_ALL=$locale"
     echo
     # One X server for all the runs: its own start is not what is measured.
     env LC_ALL="$locale" QT_QPA_PLATFORM=xcb $pin xvfb-run -a -s "-screen 0 1024x768x24" \
-        "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$volterna" || status=1
+        "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$plain" "$volterna" || status=1
 done
 for locale in C.UTF-8 it_IT.UTF-8; do
     echo
@@ -64,7 +66,7 @@ for locale in C.UTF-8 it_IT.UTF-8; do
     # The session and accessibility buses run on the same processor too.
     env LC_ALL="$locale" QT_QPA_PLATFORM=xcb VOLTERNA_BANCO_ACCESSIBILITA=1 $pin dbus-run-session -- \
         sh "$root/tests/ui/con-lettore-schermo.sh" xvfb-run -a -s "-screen 0 1024x768x24" \
-        "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$volterna" || status=1
+        "$bench/volterna_bench_misura_avvio" "$runs" "$bare" "$plain" "$volterna" || status=1
 done
 
 echo

@@ -3,8 +3,10 @@
 
 The picture is a yellow question mark with olive shading and a black outline
 on a silver ground, stored as an uncompressed 4-bit BMP with the standard
-16-colour palette. Run it once after changing the pixels below and commit the
-resulting aiuto.bmp (the build machines have no Python).
+16-colour palette, and in aiuto_pixel.h as the program builds it at start-up
+without decoding a file (one palette index a pixel, top row first). Run it
+once after changing the pixels below and commit the resulting aiuto.bmp and
+aiuto_pixel.h (the build machines have no Python).
 """
 import pathlib
 import struct
@@ -56,7 +58,25 @@ def bitmap() -> bytes:
     return testata_file + testata_info + tavolozza + immagine
 
 
+def testata() -> str:
+    larghezza, altezza = len(PIXEL[0]), len(PIXEL)
+    tavolozza = ", ".join(f"0x{0xFF << 24 | r << 16 | g << 8 | b:08x}u" for r, g, b in TAVOLOZZA)
+    righe = ",\n    ".join(", ".join(str(VOCI[c]) for c in riga) for riga in PIXEL)
+    return ("// Written by resources/genera_aiuto.py with aiuto.bmp, whose picture it is:\n"
+            "// one palette index a pixel, top row first. Run the script; do not edit.\n"
+            "#pragma once\n\n"
+            "namespace volterna::pixel {\n\n"
+            f"inline constexpr int kAiutoLarghezza = {larghezza};\n"
+            f"inline constexpr int kAiutoAltezza = {altezza};\n"
+            f"inline constexpr unsigned int kAiutoTavolozza[16] = {{{tavolozza}}};\n"
+            f"inline constexpr unsigned char kAiuto[{larghezza} * {altezza}] = {{\n    {righe}}};\n\n"
+            "}  // namespace volterna::pixel\n")
+
+
 if __name__ == "__main__":
     uscita = pathlib.Path(__file__).with_name("aiuto.bmp")
     uscita.write_bytes(bitmap())
     print(f"{uscita}: {uscita.stat().st_size} bytes")
+    pixel = pathlib.Path(__file__).with_name("aiuto_pixel.h")
+    pixel.write_text(testata())
+    print(f"{pixel}: {pixel.stat().st_size} bytes")

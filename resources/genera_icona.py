@@ -7,13 +7,15 @@ the standard 16-colour VGA palette. Edit the picture, run
 
     python3 resources/genera_icona.py
 
-and commit the two files it rewrites next to itself. Only the Python standard
+and commit the three files it rewrites next to itself. Only the Python standard
 library is used; the build itself never runs this script.
 
 volterna.png is a 4-bit indexed PNG (window icon and hicolor icon); its
 transparent pixels use the one palette entry the picture does not need.
 volterna.ico holds one 32 x 32, 4 bits-per-pixel image with an AND mask, the
-classic 16-colour Windows icon.
+classic 16-colour Windows icon. volterna_pixel.h holds the same picture for
+the program to build at start-up without decoding a file: one palette index a
+pixel, top row first, and the palette as Qt reads it from the PNG.
 """
 
 import pathlib
@@ -171,11 +173,28 @@ def make_ico(rows):
     return icondir + entry + image
 
 
+def make_header(rows):
+    palette = ", ".join(
+        f"0x{(0 if i == TRANSPARENT_INDEX else 0xFF) << 24 | r << 16 | g << 8 | b:08x}u"
+        for i, (r, g, b) in enumerate(VGA))
+    lines = ",\n    ".join(
+        ", ".join(str(TRANSPARENT_INDEX if p is None else p) for p in row) for row in rows)
+    return ("// Written by resources/genera_icona.py with volterna.png, whose picture it\n"
+            "// is: one palette index a pixel, top row first. Run the script; do not edit.\n"
+            "#pragma once\n\n"
+            "namespace volterna::pixel {\n\n"
+            f"inline constexpr int kIconaLato = {SIZE};\n"
+            f"inline constexpr unsigned int kIconaTavolozza[16] = {{{palette}}};\n"
+            f"inline constexpr unsigned char kIcona[{SIZE} * {SIZE}] = {{\n    {lines}}};\n\n"
+            "}  // namespace volterna::pixel\n")
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     rows = pixels()
     (here / "volterna.png").write_bytes(make_png(rows))
     (here / "volterna.ico").write_bytes(make_ico(rows))
+    (here / "volterna_pixel.h").write_text(make_header(rows))
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@
 #include "PaginaDifferita.h"
 #include "DisegnoPagine.h"
 #include "aspetto/SchedePagine.h"
+#include "aiuto_pixel.h"
 
 using volterna::CellaColore;
 using volterna::EtichettaCliccabile;
@@ -175,7 +176,11 @@ void TForm1::disponiControlli()
     Image1 = new EtichettaCliccabile(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(392, 0, 33, 33);
-    Image1->impostaFigura(volterna::leggiImmagine(QStringLiteral(":/volterna/aiuto.bmp"), "bmp"), Image1->size());
+    // The picture of resources/aiuto.bmp, held decoded.
+    namespace pixel = volterna::pixel;
+    Image1->impostaFigura(volterna::figuraIndicizzata(pixel::kAiutoLarghezza, pixel::kAiutoAltezza, pixel::kAiuto,
+                                                      pixel::kAiutoTavolozza),
+                          Image1->size());
     Image1->setToolTip(QStringLiteral("Aiutooo!"));
     Image1->setAccessibleDescription(QStringLiteral("Mostra le informazioni sul programma"));
 

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -91,6 +93,8 @@ private slots:
     void segnoDiC120();
     void etichetteValore();
     void formeDelResistore();
+    void angoliDelleForme_data();
+    void angoliDelleForme();
     void corniciDelleScatole();
     void figuraDiAiuto();
     void figuraDiAiutoSuUnAltroSchermo();
@@ -208,6 +212,9 @@ void ProveFinestraPrincipale::finestraFissa()
     // Sans, installed wherever these tests run (tst_caratteri tries others).
     QCOMPARE(f.font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The icon the program holds decoded is the picture of volterna.png.
+    QCOMPARE(f.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(QStringLiteral(":/volterna.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
     QCOMPARE(f.font().pixelSize(), 11);
 
@@ -356,6 +363,82 @@ void ProveFinestraPrincipale::etichetteValore()
         QCOMPARE(img.pixelColor(legenda->width() - 2, legenda->height() - 2), QColor(0, 0, 0x80));
         QVERIFY(contaSimili(img, QColor(0, 0xFF, 0)) > 20);
     }
+}
+
+namespace {
+
+// A rounded body as Qt's own primitives draw it: the fill, then each edge's
+// strip followed by the two 45-degree arcs (QPainter::drawArc) of the corners
+// it reaches, in the order the shape paints them.
+QImage corpoDaQt(QSize lato, qreal scala, const QColor& colore)
+{
+    QImage img(lato * scala, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scala);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const qreal l = lato.width(), a = lato.height();
+    const qreal s = std::min(lato.width(), lato.height()) / 4 / 2;
+    const qreal d = 2 * s - 1;
+    QPainterPath sagoma;
+    sagoma.addRoundedRect(QRectF(0.5, 0.5, l - 1, a - 1), s - 0.5, s - 0.5);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(sagoma, colore);
+    const QRectF as(0.5, 0.5, d, d), ad(l - 2 * s + 0.5, 0.5, d, d);
+    const QRectF bs(0.5, a - 2 * s + 0.5, d, d), bd(l - 2 * s + 0.5, a - 2 * s + 0.5, d, d);
+    struct Arco { QRectF angolo; int inizio, ampiezza; };
+    struct Lato { QRectF striscia; Arco archi[2]; };
+    const Lato lati[] = {
+        {QRectF(s, a - 1, l - 2 * s, 1), {{bs, 270, -45}, {bd, 270, 45}}},
+        {QRectF(l - 1, s, 1, a - 2 * s), {{ad, 45, -45}, {bd, 315, 45}}},
+        {QRectF(0, s, 1, a - 2 * s), {{as, 135, 45}, {bs, 180, 45}}},
+        {QRectF(s, 0, l - 2 * s, 1), {{as, 135, -45}, {ad, 45, 45}}},
+    };
+    for (const Lato& lato : lati) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRect(lato.striscia);
+        p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap));
+        p.setBrush(Qt::NoBrush);
+        for (const Arco& arco : lato.archi)
+            p.drawArc(arco.angolo, arco.inizio * 16, arco.ampiezza * 16);
+    }
+    return img;
+}
+
+}  // namespace
+
+void ProveFinestraPrincipale::angoliDelleForme_data()
+{
+    QTest::addColumn<QSize>("lato");
+    QTest::addColumn<qreal>("scala");
+    // The resistor's body at every scale factor the tests run at and at the
+    // fractional ones of desktops; smaller and larger corners too.
+    for (qreal scala : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        for (QSize lato : {QSize(177, 49), QSize(30, 16), QSize(40, 24), QSize(60, 100), QSize(200, 240)})
+            QTest::addRow("%dx%d a %g", lato.width(), lato.height(), scala) << lato << scala;
+}
+
+void ProveFinestraPrincipale::angoliDelleForme()
+{
+    // The shape builds its corner arcs itself, without sine or cosine: it
+    // must draw every pixel as Qt's own arcs do.
+    QFETCH(QSize, lato);
+    QFETCH(qreal, scala);
+    const QColor oliva(0x80, 0x80, 0);
+    volterna::FiguraContornata forma(volterna::FiguraContornata::Tipo::RettangoloArrotondato, oliva);
+    forma.resize(lato);
+    QImage propria(lato * scala, QImage::Format_ARGB32_Premultiplied);
+    propria.setDevicePixelRatio(scala);
+    propria.fill(Qt::white);
+    forma.render(&propria, QPoint(), QRegion(), QWidget::DrawChildren);  // the shape alone, on white
+    const QImage diQt = corpoDaQt(lato, scala, oliva);
+    for (int y = 0; y < propria.height(); ++y)
+        for (int x = 0; x < propria.width(); ++x)
+            if (propria.pixel(x, y) != diQt.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 instead of Qt's %4")
+                                     .arg(x).arg(y)
+                                     .arg(propria.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(diQt.pixel(x, y), 8, 16, QLatin1Char('0'))));
 }
 
 void ProveFinestraPrincipale::corniciDelleScatole()

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstring>
 #include <optional>
 
 namespace volterna {
@@ -55,6 +56,16 @@ QImage leggiImmagine(const QString& percorso, const char* formato)
     QImageReader lettore(percorso, formato);
     lettore.setAutoDetectImageFormat(false);
     return lettore.read();
+}
+
+QImage figuraIndicizzata(int larghezza, int altezza, const unsigned char* indici,
+                         std::span<const unsigned int, 16> tavolozza)
+{
+    QImage figura(larghezza, altezza, QImage::Format_Indexed8);
+    figura.setColorTable(QList<QRgb>(tavolozza.begin(), tavolozza.end()));
+    for (int y = 0; y < altezza; ++y)
+        std::memcpy(figura.scanLine(y), indici + std::size_t(y) * std::size_t(larghezza), std::size_t(larghezza));
+    return figura;
 }
 
 }  // namespace volterna

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <span>
+
 #include "aspetto/Caratteri.h"
 
 namespace volterna {
@@ -52,5 +54,11 @@ inline constexpr QColor ombraPulsante(0x80, 0x80, 0x80);
 // `formato` ("png", "bmp"). Image format plugins are not asked whether they
 // read it too, so none of them (nor the libraries they need) is loaded.
 QImage leggiImmagine(const QString& percorso, const char* formato);
+
+// A picture the program holds decoded (resources/*_pixel.h): one palette
+// index a pixel, top row first. Building it reads no file and needs no
+// image reader.
+QImage figuraIndicizzata(int larghezza, int altezza, const unsigned char* indici,
+                         std::span<const unsigned int, 16> tavolozza);
 
 }  // namespace volterna

@@ -1,6 +1,7 @@
 #include "aspetto/SchedePagine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <qdrawutil.h>
 #include <QGroupBox>
@@ -97,6 +98,20 @@ private:
 
     mutable QPixmap cornice_;
     mutable bool corniceLetta_ = false;
+
+public:
+    // The inside colours already read from a drawing of this style's frame,
+    // by what the drawing depends on: the value labels of both pages ask for
+    // the same ones, each colour group again each time their colours are
+    // decided.
+    struct InternoNoto {
+        QPalette tavolozza;
+        QPalette::ColorGroup gruppo;
+        QStyle::State stato;
+        Qt::LayoutDirection direzione;
+        QColor colore;
+    };
+    mutable std::vector<InternoNoto> interniNoti;
 };
 
 }  // namespace
@@ -117,7 +132,11 @@ void stileScatolePagine(QTabWidget* schede)
         scatola->setStyle(schede->style());
 }
 
-QColor coloreInternoSchede(const QTabWidget* schede, const QPalette& tavolozza, QPalette::ColorGroup gruppo)
+namespace {
+
+// The one colour inside a frame the style draws with `opzione`, as
+// coloreInternoSchede() tells it.
+QColor coloreInternoDisegnato(const QTabWidget* schede, QStyleOptionTabWidgetFrame opzione)
 {
     // A frame of 48 x 48 pixels: its middle 24 x 24 must be one colour.
     constexpr int lato = 48;
@@ -126,12 +145,7 @@ QColor coloreInternoSchede(const QTabWidget* schede, const QPalette& tavolozza, 
     prova.fill(Qt::transparent);
     {
         QPainter p(&prova);
-        QStyleOptionTabWidgetFrame opzione;
-        opzione.initFrom(schede);
-        opzione.palette = tavolozza;
-        opzione.palette.setCurrentColorGroup(gruppo);
         opzione.rect = prova.rect();
-        opzione.shape = QTabBar::RoundedNorth;
         schede->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opzione, &p, schede);
     }
     const QRgb interno = prova.pixel(lato / 2, lato / 2);
@@ -142,6 +156,30 @@ QColor coloreInternoSchede(const QTabWidget* schede, const QPalette& tavolozza, 
             if (prova.pixel(x, y) != interno)
                 return {};
     return QColor::fromRgb(interno);
+}
+
+}  // namespace
+
+QColor coloreInternoSchede(const QTabWidget* schede, const QPalette& tavolozza, QPalette::ColorGroup gruppo)
+{
+    QStyleOptionTabWidgetFrame opzione;
+    opzione.initFrom(schede);
+    opzione.palette = tavolozza;
+    opzione.palette.setCurrentColorGroup(gruppo);
+    opzione.shape = QTabBar::RoundedNorth;
+    const auto* stile = dynamic_cast<const StileSchede*>(schede->style());
+    if (!stile)
+        return coloreInternoDisegnato(schede, opzione);
+    for (const StileSchede::InternoNoto& n : stile->interniNoti)
+        if (n.gruppo == gruppo && n.stato == opzione.state && n.direzione == opzione.direction
+            && n.tavolozza == tavolozza)
+            return n.colore;
+    // A few palettes at a time: the desktop's, the program's own, a new one.
+    if (stile->interniNoti.size() >= 12)
+        stile->interniNoti.clear();
+    const QColor colore = coloreInternoDisegnato(schede, opzione);
+    stile->interniNoti.push_back({tavolozza, gruppo, opzione.state, opzione.direction, colore});
+    return colore;
 }
 
 }  // namespace volterna
