@@ -32,5 +32,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The host's rcc compresses a resource with zstd where that pays, which Qt for
-# Windows, built without zstd, could not read: zlib for every resource.
-set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+# Windows, built without zstd, could not read: zlib for every resource. The
+# first format records no file times (later ones record each file's, which a
+# checkout sets anew), so the same sources give the same program.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd --format-version 1)

@@ -2,7 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
+
+#include <cmath>
 
 namespace volterna {
 
@@ -77,7 +81,44 @@ void CellaColore::paintEvent(QPaintEvent* evento)
         anello(0, Qt::black);
         anello(1, Qt::white);
     }
-    EtichettaCliccabile::paintEvent(evento);
+    // The mark at the top of the cell, as a label puts a text: where a face
+    // sets its "*" so low that the ink would reach past the cell's bottom
+    // (Tahoma, whose ascent is a whole em), it is raised just enough to stay
+    // whole; where it fits, the label draws it, pixel for pixel as always.
+    const int troppoInBasso = selezionata() ? sporgenzaDelSegno() : 0;
+    if (troppoInBasso <= 0) {
+        EtichettaCliccabile::paintEvent(evento);
+        return;
+    }
+    QPainter pittore(this);
+    style()->drawItemText(&pittore, contentsRect().adjusted(0, -troppoInBasso, 0, 0), int(alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
+}
+
+int CellaColore::sporgenzaDelSegno() const
+{
+    // Measured on the mark drawn as the label draws it, unclipped, in the
+    // screen's own pixels (at another scale the glyph is drawn anew): the
+    // font's own figures for the glyph are not what its engine draws (Qt's
+    // GDI engine, under Wine, put Tahoma's "*" a third of its height off),
+    // the pixels are.
+    const QRect dentro = contentsRect();
+    const qreal scala = devicePixelRatioF();
+    QImage tela(QSize(width(), 3 * height()) * scala, QImage::Format_ARGB32_Premultiplied);
+    tela.setDevicePixelRatio(scala);
+    tela.fill(Qt::transparent);
+    QPainter pittore(&tela);
+    pittore.setFont(font());
+    pittore.setPen(Qt::black);
+    pittore.drawText(dentro, int(alignment()) | Qt::TextDontClip, kSegno);
+    pittore.end();
+    for (int y = tela.height() - 1; y >= 0; --y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(tela.constScanLine(y));
+        for (int x = 0; x < tela.width(); ++x)
+            if (qAlpha(riga[x]) > 0)
+                return int(std::ceil((y + 1) / scala)) - 1 - dentro.bottom();
+    }
+    return 0;
 }
 
 void CellaColore::focusInEvent(QFocusEvent* evento)

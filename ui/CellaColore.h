@@ -43,6 +43,10 @@ protected:
     void focusOutEvent(QFocusEvent* evento) override;
 
 private:
+    // By how many pixels the ink of the "*", set at the top of the cell as a
+    // label sets it, reaches past the cell's bottom (zero or less: none).
+    int sporgenzaDelSegno() const;
+
     const GruppoColori& gruppo_;
     const Colore& colore_;
     QSize parteScoperta_;

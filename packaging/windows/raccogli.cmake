@@ -3,16 +3,18 @@
 # given folders (Qt's and the compiler runtime's; what none of them holds is
 # Windows' own: kernel32, user32, ...), and the licences in LICENZE/. The
 # programs and DLLs are stripped. Also writes the installer's and the
-# uninstaller's file lists and the installed size as an NSIS header.
+# uninstaller's file lists as an NSIS header.
 #
 # cmake -DESEGUIBILE=<exe> -DPLUGIN=<dll>|... -DCARTELLE_DLL=<dir>|...
 #       -DOBJDUMP=<objdump> -DSTRIP=<strip> -DLICENZA=<the program's licence>
 #       -DNOTE=<folder of the third-party notices> -DCARTELLA=<out dir>
-#       -DELENCO_NSIS=<header> -P raccogli.cmake
+#       -DELENCO_NSIS=<header> -DELENCO_ZIP=<the zip's entries, one a line>
+#       -DSORGENTE=<the source tree, for the time of its last commit>
+#       -P raccogli.cmake
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variabile IN ITEMS ESEGUIBILE PLUGIN CARTELLE_DLL OBJDUMP STRIP LICENZA NOTE
-                           CARTELLA ELENCO_NSIS)
+                           CARTELLA ELENCO_NSIS ELENCO_ZIP SORGENTE)
   if(NOT DEFINED ${variabile})
     message(FATAL_ERROR "raccogli.cmake: -D${variabile}= is missing")
   endif()
@@ -79,8 +81,28 @@ foreach(file IN LISTS PLUGIN)
 endforeach()
 list(REMOVE_DUPLICATES sottocartelle)
 
+# Every file, and every PE header strip writes, carries one time: that of the
+# last commit (SOURCE_DATE_EPOCH, when set, says otherwise), so that the same
+# sources give the same zip and installer wherever and whenever they are
+# built. Without git and SOURCE_DATE_EPOCH: 1 January 1980, the first time a
+# zip can hold.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(epoca "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  execute_process(COMMAND git -C "${SORGENTE}" log -1 --format=%ct
+                  OUTPUT_VARIABLE epoca OUTPUT_STRIP_TRAILING_WHITESPACE
+                  RESULT_VARIABLE esito ERROR_QUIET)
+  if(NOT esito EQUAL 0 OR NOT epoca MATCHES "^[0-9]+$")
+    set(epoca 315532800)
+  endif()
+endif()
+
+# Said again for tests/windows-pacchetti/prova-riproducibile.sh.
+file(WRITE "${lavoro}/epoca.txt" "${epoca}\n")
+
 foreach(posto IN LISTS posti)
-  execute_process(COMMAND "${STRIP}" --strip-unneeded "${CARTELLA}/${posto}"
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoca}
+                          "${STRIP}" --strip-unneeded "${CARTELLA}/${posto}"
                   RESULT_VARIABLE esito)
   if(NOT esito EQUAL 0)
     message(FATAL_ERROR "raccogli.cmake: ${STRIP} failed on ${posto}")
@@ -100,17 +122,36 @@ foreach(nota IN LISTS note)
 endforeach()
 list(APPEND sottocartelle LICENZE)
 
-set(byte 0)
-foreach(posto IN LISTS posti)
-  file(SIZE "${CARTELLA}/${posto}" dimensione)
-  math(EXPR byte "${byte} + ${dimensione}")
+# The same permissions whatever the umask, and the one time.
+list(SORT posti)
+set(cartelle "${CARTELLA}")
+foreach(sotto IN LISTS sottocartelle)
+  list(APPEND cartelle "${CARTELLA}/${sotto}")
 endforeach()
+foreach(posto IN LISTS posti)
+  file(CHMOD "${CARTELLA}/${posto}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endforeach()
+foreach(cartella IN LISTS cartelle)
+  file(CHMOD "${cartella}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                                                 GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+execute_process(COMMAND touch -h -d @${epoca} ${cartelle} RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "raccogli.cmake: touch failed")
+endif()
+execute_process(COMMAND touch -d @${epoca} ${posti} WORKING_DIRECTORY "${CARTELLA}" RESULT_VARIABLE esito)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "raccogli.cmake: touch failed")
+endif()
+# The zip's entries, in this order.
+get_filename_component(nome_cartella "${CARTELLA}" NAME)
+list(TRANSFORM posti PREPEND "${nome_cartella}/" OUTPUT_VARIABLE voci_zip)
+string(JOIN "\n" voci_zip ${voci_zip})
+file(WRITE "${ELENCO_ZIP}" "${voci_zip}\n")
 
 # The installer: one File line per file, under the folder it goes to. The
 # uninstaller deletes exactly those files, then the folders if left empty,
-# and afterwards looks for each of them again. Add/Remove Programs reads the
-# size in KiB.
-math(EXPR kib "(${byte} + 1023) / 1024")
+# and afterwards looks for each of them again.
 set(installa "")
 set(rimuovi "")
 set(rimasti "")
@@ -140,7 +181,6 @@ endforeach()
 
 file(WRITE "${ELENCO_NSIS}"
 "; Made by raccogli.cmake from the program folder ${CARTELLA}.
-!define DIMENSIONE_KIB ${kib}
 !macro InstallaFile
 ${installa}  SetOutPath \"$INSTDIR\"
 !macroend
@@ -153,5 +193,5 @@ ${rimasti}!macroend
 
 list(LENGTH posti quanti)
 list(LENGTH di_windows quanti_windows)
-message(STATUS "Windows program folder: ${quanti} files, ${kib} KiB; "
+message(STATUS "Windows program folder: ${quanti} files; "
                "${quanti_windows} DLLs left to Windows")

@@ -6,17 +6,23 @@
 ;
 ; The build (packaging/windows/CMakeLists.txt) defines VERSIONE, EDITORE,
 ; ICONA, MUTEX, LICENZA (the program's licence), USCITA (the setup file),
-; DISINSTALLATORE_EXE (the uninstaller it built) and ELENCO (the header
-; raccogli.cmake wrote: the program's files and their size).
+; DISINSTALLATORE_EXE (the uninstaller it built), ELENCO (the header
+; raccogli.cmake wrote: the program's files) and DIMENSIONE (the header
+; dimensione.cmake wrote: the size of every file installed, the uninstaller
+; too).
 
 !define TESTO_APERTO "Volterna è aperto e i suoi file non possono essere sostituiti.$\r$\n$\r$\nChiudere Volterna, poi fare clic su Riprova per continuare l'installazione, oppure su Annulla per uscire senza installare."
 
 !include "${__FILEDIR__}/comune.nsh"
 !include "MUI2.nsh"
 !include "${ELENCO}"
+!include "${DIMENSIONE}"
 
 OutFile "${USCITA}"
 InstallDir "$PROGRAMFILES64\Volterna"
+; Installed before (anywhere, /D= included): the same folder again, so the
+; new files replace the old and its entry stays the one to uninstall.
+InstallDirRegKey HKLM "${CHIAVE_DISINSTALLA}" "InstallLocation"
 
 !define MUI_ICON "${ICONA}"
 !define MUI_ABORTWARNING
@@ -46,7 +52,11 @@ Section "Volterna"
   SetOverwrite try
   ClearErrors
   !insertmacro InstallaFile
+  ; The uninstaller is made at each build: it takes the time of its install,
+  ; so that the installer holds no build time.
+  SetDateSave off
   File "/oname=${DISINSTALLATORE}" "${DISINSTALLATORE_EXE}"
+  SetDateSave on
   ${If} ${Errors}
     DetailPrint "$(TESTO_NON_SCRITTI)"
     ${IfNot} ${Silent}

@@ -11,12 +11,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,6 +70,66 @@ QRect inchiostro(const QFont& carattere, const QRect& dove, int flag, const QStr
                 r |= QRect(x, y, 1, 1);
     }
     return r.isNull() ? r : r.translated(dove.topLeft() - QPoint(bordo, bordo));
+}
+
+// The ground of a widget's picture: its commonest colour.
+QRgb fondo(const QImage& figura)
+{
+    QHash<QRgb, int> quanti;
+    for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x)
+            ++quanti[figura.pixel(x, y)];
+    QRgb piuComune = 0;
+    for (auto it = quanti.cbegin(); it != quanti.cend(); ++it)
+        if (it.value() > quanti.value(piuComune))
+            piuComune = it.key();
+    return piuComune;
+}
+
+// Whether the pixel at (x, y) of the picture is drawn on its ground `terra`
+// (as far from it as the ink threshold).
+bool diInchiostro(const QImage& figura, int x, int y, QRgb terra)
+{
+    const QRgb p = figura.pixel(x, y);
+    const int scarto = std::abs(qRed(p) - qRed(terra)) + std::abs(qGreen(p) - qGreen(terra))
+                       + std::abs(qBlue(p) - qBlue(terra));
+    return scarto >= 3 * kInchiostro;
+}
+
+// Where a widget's picture differs from its ground, as a rectangle.
+QRect disegnato(const QImage& figura)
+{
+    const QRgb terra = fondo(figura);
+    QRect r;
+    for (int y = 0; y < figura.height(); ++y)
+        for (int x = 0; x < figura.width(); ++x)
+            if (diInchiostro(figura, x, y, terra))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// Every "*" mark of `finestra` is whole in its cell: the mark the cell
+// shows is as tall and as wide as the same "*" drawn with nothing around it.
+void controllaSegni(QWidget* finestra)
+{
+    QStringList tagliati;
+    int segni = 0;
+    for (QLabel* cella : finestra->findChildren<QLabel*>()) {
+        if (cella->text() != QLatin1String("*") || !cella->isVisible())
+            continue;
+        ++segni;
+        const QRect intero = inchiostro(cella->font(), QRect(0, 0, 100, 100), Qt::AlignCenter, cella->text());
+        const QRect visto = disegnato(cella->grab().toImage());
+        if (visto.height() < intero.height() - 1 || visto.width() < intero.width() - 1)
+            tagliati.append(QStringLiteral("%1 (%2 x %3 px of %4 x %5)")
+                                .arg(nome(cella))
+                                .arg(visto.width())
+                                .arg(visto.height())
+                                .arg(intero.width())
+                                .arg(intero.height()));
+    }
+    QVERIFY(segni >= 3);
+    QVERIFY2(tagliati.isEmpty(), qPrintable(QStringLiteral("\"*\" cut: ") + tagliati.join(QStringLiteral(", "))));
 }
 
 // The room the ink leaves inside `spazio` on the tightest side, across and
@@ -210,6 +272,7 @@ class ProveCaratteri : public QObject {
 private slots:
     void initTestCase();
     void facce();
+    void cifreIntere();
     void valoreLeggibile();
     void finestraPrincipale_data();
     void finestraPrincipale();
@@ -231,6 +294,60 @@ void ProveCaratteri::facce()
     finestre.f1().pagina3();
     QCOMPARE(controllaFacce(&finestre.f1()), (QSet<int>{11, 13, 16, 21, 29, 32, 40}));
     QCOMPARE(controllaFacce(&finestre.f2()), (QSet<int>{11, 19, 24}));
+}
+
+// The digits of the fields drawn whole: "00" typed in each field shows the
+// first "0" as round on its left as the last on its right. (Tahoma's "0" at 16 px, drawn by Qt's
+// GDI engine without antialiasing, lost its left column: "1.000,00" read
+// "1.ↄↄↄ,ↄↄ".)
+void ProveCaratteri::cifreIntere()
+{
+    prova::Finestre finestre;
+    QVERIFY(finestre.attivata());
+    TForm1& f = finestre.f1();
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    QStringList tagliate;
+    for (QLineEdit* campo : {campi.volt, campi.ampere, campi.ohm}) {
+        prova::digita(campo, QStringLiteral("00"));
+        QCOMPARE(campo->text(), QStringLiteral("00"));
+        trova<QWidget>(&f, "Button1")->setFocus();
+        QStyleOptionFrame opzioni;
+        opzioni.initFrom(campo);
+        const QRect testo = campo->style()->subElementRect(QStyle::SE_LineEditContents, &opzioni, campo);
+        const QImage figura = campo->grab(testo).toImage();
+        // The text's pixels: off the ground and nearer the text's colour
+        // (the field's frame is off the ground too).
+        const QRgb terra = fondo(figura);
+        const QRgb colore = campo->palette().color(campo->foregroundRole()).rgb();
+        const auto delTesto = [&](int x, int y) {
+            const QRgb p = figura.pixel(x, y);
+            const auto distanza = [p](QRgb c) {
+                return std::abs(qRed(p) - qRed(c)) + std::abs(qGreen(p) - qGreen(c)) + std::abs(qBlue(p) - qBlue(c));
+            };
+            return diInchiostro(figura, x, y, terra) && distanza(colore) < distanza(terra);
+        };
+        QRect ink;
+        for (int y = 0; y < figura.height(); ++y)
+            for (int x = 0; x < figura.width(); ++x)
+                if (delTesto(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY2(ink.width() >= 8, qPrintable(nome(campo)));
+        const auto colonna = [&](int x) {
+            int n = 0;
+            for (int y = ink.top(); y <= ink.bottom(); ++y)
+                n += delTesto(x, y) ? 1 : 0;
+            return n;
+        };
+        const int sinistra = colonna(ink.left());
+        const int destra = colonna(ink.right());
+        if (2 * sinistra < destra || 2 * destra < sinistra)
+            tagliate.append(QStringLiteral("%1 (%2 px, columns %3 ... %4)")
+                                .arg(nome(campo))
+                                .arg(campo->font().pixelSize())
+                                .arg(sinistra)
+                                .arg(destra));
+    }
+    QVERIFY2(tagliate.isEmpty(), qPrintable(QStringLiteral("\"0\" cut: ") + tagliate.join(QStringLiteral(", "))));
 }
 
 // The value reads "Valore 0,00 Ohm" at full size: the ink of the 32-pixel
@@ -284,6 +401,11 @@ void ProveCaratteri::finestraPrincipale()
         prova::clic(trova(&f, pagina == 0 ? "c139" : "c249"));
     }
     controllaIntera(&f, 20);
+    if (pagina != 2) {
+        // The focus ring would count as the mark's ink.
+        trova<QWidget>(&f, "Button1")->setFocus();
+        controllaSegni(trova<QTabWidget>(&f, "PageControl1")->currentWidget());
+    }
     QVERIFY(f.grab().save(QStringLiteral("caratteri-%1-%2.png").arg(qEnvironmentVariable("VOLTERNA_CARATTERI"), file)));
 }
 

@@ -18,31 +18,20 @@ prepara_wine "$lavoro/wine"
 
 cartella="$WINEPREFIX/drive_c/Program Files/Volterna"
 collegamento="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Volterna.lnk"
-chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Volterna'
 
 wine "$setup" /S || fallisci "the silent install ended with code $?"
 wineserver -w
 [ -f "$cartella/volterna.exe" ] || fallisci "no volterna.exe in C:\\Program Files\\Volterna"
 [ -f "$collegamento" ] || fallisci "no shortcut \"Volterna\" in the all-users Start menu"
 
-# One value of the uninstall entry, as "TYPE VALUE".
-valore() {
-    wine reg query "$chiave" /v "$1" 2>/dev/null | tr -d '\r' \
-        | sed -n "s/^ *$1  *\(REG_[A-Z]*\)  *\(.*\)$/\1 \2/p"
-}
-atteso() {
-    letto=$(valore "$1")
-    [ "$letto" = "$2" ] || fallisci "Add/Remove Programs: $1 is \"$letto\", not \"$2\""
-}
 atteso DisplayName "REG_SZ Volterna"
 atteso DisplayVersion "REG_SZ $versione"
 atteso Publisher "REG_SZ $editore"
 atteso DisplayIcon 'REG_SZ C:\Program Files\Volterna\volterna.exe,0'
 atteso UninstallString 'REG_SZ "C:\Program Files\Volterna\disinstalla.exe"'
 atteso QuietUninstallString 'REG_SZ "C:\Program Files\Volterna\disinstalla.exe" /S'
-# The size in KiB of what the installer put there, its uninstaller aside.
-byte=$(find "$cartella" -type f ! -name disinstalla.exe -printf '%s\n' | awk '{ s += $1 } END { print s }')
-atteso EstimatedSize "REG_DWORD 0x$(printf '%x' $(( (byte + 1023) / 1024 )))"
+atteso InstallLocation 'REG_SZ C:\Program Files\Volterna'
+atteso_dimensione "$cartella"
 
 # Started as from the Start menu: what the shortcut opens, where it opens
 # it. (Wine's "start /wait" returns at once for a shortcut, so the program is

@@ -34,6 +34,25 @@ prepara_wine() {
     wineserver -w
 }
 
+# The Add/Remove Programs entry.
+chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Volterna'
+
+# One value of the entry, as "TYPE VALUE".
+valore() {
+    wine reg query "$chiave" /v "$1" 2>/dev/null | tr -d '\r' \
+        | sed -n "s/^ *$1  *\(REG_[A-Z]*\)  *\(.*\)$/\1 \2/p"
+}
+atteso() {
+    letto=$(valore "$1")
+    [ "$letto" = "$2" ] || fallisci "Add/Remove Programs: $1 is \"$letto\", not \"$2\""
+}
+# The entry's size is that of every file in the install folder $1 (the
+# uninstaller too), in KiB.
+atteso_dimensione() {
+    byte=$(find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+    atteso EstimatedSize "REG_DWORD 0x$(printf '%x' $(( (byte + 1023) / 1024 )))"
+}
+
 finestra=""
 cattura="${TMPDIR:-/tmp}/volterna-cattura-$$.png"
 

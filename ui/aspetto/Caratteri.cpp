@@ -29,8 +29,11 @@ QFont carattere(const QString& famiglia, [[maybe_unused]] QFont::StyleHint gener
 #ifdef Q_OS_WIN
     // Outline faces only, also should Qt have to fall back to another face:
     // Windows' bitmap faces come in a few fixed sizes, and a fallback chosen
-    // by no kind may be a symbol face.
-    f.setStyleHint(genere, QFont::ForceOutline);
+    // by no kind may be a symbol face. Antialiased, whatever the system's
+    // font smoothing says: drawn in black and white, Qt's GDI engine (the
+    // one it takes at 96 dpi) cut a glyph whose ink reached past the box GDI
+    // reported for it (Tahoma's "0" at 16 px lost its left column).
+    f.setStyleHint(genere, QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferAntialias));
 #endif
     return f;
 }
