@@ -545,6 +545,14 @@ void ProveColori::cambioDiTavolozzaInCorso()
 // as in windows built under the new scheme.
 void ProveColori::cambioDiSchemaQt6ct()
 {
+    // The program sets no application palette of its own; the tests above
+    // set theirs in its place. Debian 13 (Qt 6.8, qt6ct 0.10) keeps an
+    // application's own palette through a scheme change (Debian 12's Qt 6.4
+    // and qt6ct 0.7 replaced it), so the scheme would never reach the
+    // windows: back to the desktop's palette, as the program runs.
+    QApplication::setPalette(QPalette());
+    QCoreApplication::processEvents();
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
 

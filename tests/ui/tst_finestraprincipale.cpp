@@ -460,6 +460,19 @@ void ProveFinestraPrincipale::corniciDelleScatole()
         scatola->setStyle(stile);
         QVERIFY2(proprio == diFusion, qPrintable(scatola->objectName()));
     }
+    // Boxes the window does not have, drawn by the same style: without a
+    // title, and with a check box.
+    QWidget* pagina = trova(&f, "TabSheet1");
+    QGroupBox spoglia(pagina);
+    QGroupBox spuntabile(QStringLiteral("Con spunta"), pagina);
+    spuntabile.setCheckable(true);
+    for (QGroupBox* scatola : {&spoglia, &spuntabile}) {
+        scatola->setStyle(f.PageControl1->style());
+        scatola->setGeometry(0, 0, 120, 80);
+        const QImage proprio = scatola->grab().toImage();
+        scatola->setStyle(fusion.get());
+        QVERIFY2(proprio == scatola->grab().toImage(), qPrintable(scatola->title()));
+    }
 }
 
 void ProveFinestraPrincipale::formeDelResistore()

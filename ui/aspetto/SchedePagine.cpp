@@ -64,8 +64,8 @@ private:
         return cornice_;
     }
 
-    // Where the style puts the frame. Later Fusions hand the primitive the
-    // frame's own rectangle, below the caption, as their geometry gives it
+    // Where the style puts the frame. Qt 6.8's Fusion hands the primitive the
+    // frame's own rectangle, below the caption, as its geometry gives it
     // (SC_GroupBoxFrame); Qt 6.4's hands it the whole box, and its drawing
     // moves the frame down by the caption's room (the title, or the check
     // box's height when taller, and a 3-pixel gap; only the gap for a box
@@ -74,7 +74,7 @@ private:
     QRect rettangoloCornice(const QStyleOption* opzione, const QWidget* widget) const
     {
         const auto* scatola = qobject_cast<const QGroupBox*>(widget);
-        if (!scatola || !sceglieLaCornice(scatola))
+        if (!scatola || !spostaNelDisegno(scatola))
             return opzione->rect;
         constexpr int kSopraCornice = 3;
         const bool spoglia = !scatola->isCheckable() && scatola->title().isEmpty();
@@ -84,9 +84,9 @@ private:
         return opzione->rect.adjusted(0, sopra, 0, 0);
     }
 
-    // Whether the style leaves the frame's place to its drawing: its frame
+    // Whether the style moves the frame down itself as it draws it: its frame
     // rectangle for a box with a title is then the whole box.
-    bool sceglieLaCornice(const QGroupBox* scatola) const
+    bool spostaNelDisegno(const QGroupBox* scatola) const
     {
         QStyleOptionGroupBox prova;
         prova.initFrom(scatola);
