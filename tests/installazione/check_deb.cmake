@@ -137,12 +137,8 @@ endif()
 # The description claims nothing the program does not do: it shows the
 # tolerance band's colours as a legend, it computes no tolerance.
 dpkg_deb(description -f Description)
-string(REGEX MATCHALL "[^.:]*(tolerance|tolleranza)[^.:]*" claims "${description}")
-foreach(claim IN LISTS claims)
-  if(NOT claim MATCHES "(legend|legenda)")
-    string(APPEND failures "  the description claims a tolerance the program does not compute: ${claim}\n")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/Affermazioni.cmake)
+volterna_tolleranza_come_legenda(failures "${description}" "the description")
 
 # Every override says why (a comment right above it).
 set(overrides "${WORK}/tree/usr/share/lintian/overrides/volterna")
