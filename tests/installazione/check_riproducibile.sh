@@ -19,16 +19,17 @@ mkdir -p "$work"
 build() {
     folder=$work/$2
     mkdir -p "$folder"
+    # (A subshell whose status is tested ignores set -e: each step is chained.)
     (
-        umask "$3"
-        export TZ="$4"
-        git clone --quiet --no-hardlinks "$source_dir" "$folder/src"
+        umask "$3" &&
+        TZ=$4 && export TZ &&
+        git clone --quiet --no-hardlinks "$source_dir" "$folder/src" >"$folder/log" 2>&1 &&
         cmake -S "$folder/src" -B "$folder/build" -G Ninja \
-              -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTERNA_BUILD_TESTS=OFF >"$folder/log" 2>&1
-        cmake --build "$folder/build" -j 4 >>"$folder/log" 2>&1
-        cd "$folder/build"
+              -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTERNA_BUILD_TESTS=OFF >>"$folder/log" 2>&1 &&
+        cmake --build "$folder/build" -j 4 >>"$folder/log" 2>&1 &&
+        cd "$folder/build" &&
         cpack -G DEB -B "$folder/deb" >>"$folder/log" 2>&1
-    ) || { echo "build $1 failed:" >&2; tail -40 "$work/$2/log" >&2; exit 1; }
+    ) || { echo "build $1 failed:" >&2; tail -40 "$folder/log" >&2; exit 1; }
     ls "$folder"/deb/*.deb
 }
 

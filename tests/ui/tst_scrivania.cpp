@@ -634,6 +634,8 @@ void ProveScrivania::nienteSchermoIntero()
 // window belongs to the menu entry that started it.
 void ProveScrivania::identitaDellaVoceDesktop()
 {
+    if (!suWayland() && !suX11())
+        QSKIP("a desktop entry is what Linux desktops start programs from");
     const QString id = QFileInfo(QStringLiteral(VOLTERNA_VOCE_DESKTOP)).completeBaseName();
     QFile voce(QStringLiteral(VOLTERNA_VOCE_DESKTOP));
     QVERIFY(voce.open(QIODevice::ReadOnly | QIODevice::Text));
