@@ -11,6 +11,11 @@ namespace volterna {
 
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
 
+QString Applicazione::titolo()
+{
+    return QStringLiteral("Volterna");
+}
+
 QString Applicazione::testoRapporto(const QString& messaggio)
 {
     if (!messaggio.isEmpty() && messaggio.back() > QLatin1Char('.'))
@@ -21,8 +26,7 @@ QString Applicazione::testoRapporto(const QString& messaggio)
 void Applicazione::mostraRapporto(const QString& messaggio)
 {
     QWidget* finestra = activeWindow();
-    // Captioned with the program's name ("Volterna"), as the user knows it.
-    QMessageBox rapporto(QMessageBox::Critical, applicationDisplayName(), testoRapporto(messaggio),
+    QMessageBox rapporto(QMessageBox::Critical, titolo(), testoRapporto(messaggio),
                          QMessageBox::Ok, finestra);
     rapporto.setTextFormat(Qt::PlainText);
     rapporto.exec();

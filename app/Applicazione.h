@@ -12,6 +12,10 @@ class Applicazione : public QApplication {
 public:
     Applicazione(int& argc, char** argv);
 
+    // The program's name as the user knows it, the caption of the error
+    // report ("Volterna"; the application name is the desktop's id).
+    static QString titolo();
+
     // The text of the report: the message, with a full stop appended when
     // its last character sorts after "." ("Floating point overflow.").
     static QString testoRapporto(const QString& messaggio);

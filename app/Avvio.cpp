@@ -58,7 +58,13 @@ void preparaApplicazione(Applicazione& app)
     // arena, for a window that paints in a few milliseconds: one thread is
     // enough.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    QCoreApplication::setApplicationName(QStringLiteral("Volterna"));
+    // One name for the desktop to match the window with its menu entry: the
+    // desktop entry's file name is the Wayland app id (from the desktop file
+    // name) and the X11 class (from the application name; the instance is
+    // the program's file name, "volterna", which the entry starts). The
+    // name the user knows, "Volterna", captions the error report.
+    QCoreApplication::setApplicationName(QStringLiteral(VOLTERNA_ID_APPLICAZIONE));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VOLTERNA_ID_APPLICAZIONE));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOLTERNA_VERSIONE));
     caricaRisorse();
     installaTraduzioneQt(app);

@@ -1,8 +1,10 @@
 # Builds the Debian package with CPack from the build tree, into a scratch
-# directory, and checks its control fields and its contents.
+# directory, and checks its control fields and its contents, then lets
+# lintian check it as Debian checks its own (--pedantic): no error or
+# warning but those overridden with a reason.
 #
 # -DBUILD_DIR=<build tree> -DWORK=<scratch directory> -DAPP_ID=<it.volterna.X>
-# -DVERSION=<project version> -DDPKG_DEB=<dpkg-deb>
+# -DVERSION=<project version> -DDPKG_DEB=<dpkg-deb> -DLINTIAN=<lintian>
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -110,8 +112,14 @@ endforeach()
 foreach(file IN ITEMS
     usr/bin/volterna
     usr/share/applications/${APP_ID}.desktop
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
+    usr/share/icons/hicolor/64x64/apps/${APP_ID}.png
+    usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
     usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/man/man1/volterna.1.gz
+    usr/share/lintian/overrides/volterna
+    usr/share/doc/volterna/changelog.gz
     usr/share/doc/volterna/copyright)
   if(NOT "./${file}" IN_LIST paths)
     string(APPEND failures "  not packaged: /${file}\n")
@@ -128,14 +136,53 @@ if(result EQUAL 0 AND EXISTS "${copyright}")
       "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
       "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n"
       "either version 3 of the License, or\n \\(at your option\\) any later version"
-      "/usr/share/common-licenses/GPL-3")
+      "/usr/share/common-licenses/GPL-3"
+      # Qt's Italian translation, embedded in the program, has a licence of
+      # its own; so has the AppStream metadata.
+      "\nFiles: qtbase_it.qm\nCopyright: [^\n]+\nLicense: GPL-3 with Qt-1.0 exception\n"
+      "\nLicense: GPL-3 with Qt-1.0 exception\n This program"
+      "\nFiles: [^\n]*metainfo[^\n]*\nCopyright: [^\n]+\nLicense: CC0-1.0\n"
+      "\nLicense: CC0-1.0\n")
     if(NOT text MATCHES "${pattern}")
       string(APPEND failures "  the copyright file has no match for ${pattern}\n")
     endif()
   endforeach()
 endif()
 
+# The description claims nothing the program does not do: it shows the
+# tolerance band's colours as a legend, it computes no tolerance.
+dpkg_deb(description -f Description)
+include(${CMAKE_CURRENT_LIST_DIR}/Affermazioni.cmake)
+volterna_tolleranza_come_legenda(failures "${description}" "the description")
+
+# Every override says why (a comment right above it).
+set(overrides "${WORK}/tree/usr/share/lintian/overrides/volterna")
+if(EXISTS "${overrides}")
+  file(STRINGS "${overrides}" lines)
+  set(previous "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^#" AND NOT line STREQUAL "" AND NOT previous MATCHES "^#")
+      string(APPEND failures "  lintian override without a reason above it: ${line}\n")
+    endif()
+    set(previous "${line}")
+  endforeach()
+endif()
+
 if(failures)
   message(FATAL_ERROR "${deb}:\n${failures}\nContents:\n${listing}")
 endif()
+
+if(NOT EXISTS "${LINTIAN}")
+  message(FATAL_ERROR "lintian not found (Debian package lintian, in scripts/packages-test.txt)")
+endif()
+# Errors and warnings fail; information (I:), pedantic notes (P:) and
+# experimental ones (X:) are shown in the log only. (With --show-overrides
+# lintian 2.116 exits 2 for an overridden error: the overrides are not shown.)
+execute_process(COMMAND "${LINTIAN}" --pedantic --display-info --tag-display-limit 0 "${deb}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE errors)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" found "${report}")
+if(found OR NOT result EQUAL 0)
+  message(FATAL_ERROR "lintian --pedantic ${deb} (exit ${result}):\n${report}\n${errors}")
+endif()
+message(STATUS "lintian --pedantic:\n${report}")
 message(STATUS "${deb} is complete")

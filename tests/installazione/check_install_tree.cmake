@@ -1,9 +1,12 @@
 # Installs the build into a scratch prefix, as `cmake --install` would on a
 # user's machine, and checks what lands there: the program, the desktop entry,
-# the icon and the AppStream metadata, each valid and pointing at the others.
+# the icons and the AppStream metadata, each valid and pointing at the others,
+# in English with Italian translations; and the catalogue a software centre
+# gets from the tree (appstreamcli compose) holds the program with its icons.
 #
 # -DBUILD_DIR=<build tree> -DWORK=<scratch directory> -DAPP_ID=<it.volterna.X>
 # -DVERSION=<project version> -DDESKTOP_FILE_VALIDATE=<path> -DAPPSTREAMCLI=<path>
+# -DAPPSTREAMCLI_COMPOSE=<path of appstreamcli's compose add-on, or empty>
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,10 +27,16 @@ endif()
 set(desktop "${prefix}/share/applications/${APP_ID}.desktop")
 set(metainfo "${prefix}/share/metainfo/${APP_ID}.metainfo.xml")
 set(failures "")
+set(icons "${prefix}/share/icons/hicolor")
 foreach(file IN ITEMS
     "${prefix}/bin/volterna"
     "${desktop}"
-    "${prefix}/share/icons/hicolor/32x32/apps/${APP_ID}.png"
+    "${icons}/scalable/apps/${APP_ID}.svg"
+    "${icons}/32x32/apps/${APP_ID}.png"
+    "${icons}/48x48/apps/${APP_ID}.png"
+    "${icons}/64x64/apps/${APP_ID}.png"
+    "${icons}/128x128/apps/${APP_ID}.png"
+    "${icons}/256x256/apps/${APP_ID}.png"
     "${metainfo}")
   if(NOT EXISTS "${file}")
     string(APPEND failures "  not installed: ${file}\n")
@@ -85,6 +94,72 @@ endif()
 if(NOT xml MATCHES "<developer id=\"[a-z.]+\">[ \n]*<name>Volterna</name>[ \n]*</developer>"
    AND NOT xml MATCHES "<developer_name>Volterna</developer_name>")
   string(APPEND failures "  the metainfo does not name its developer\n")
+# One identity: the window announces the entry's name (tst_scrivania checks
+# the window's side).
+file(STRINGS "${desktop}" wmclass REGEX "^StartupWMClass=")
+if(NOT wmclass STREQUAL "StartupWMClass=${APP_ID}")
+  string(APPEND failures "  StartupWMClass is \"${wmclass}\", not the entry's name ${APP_ID}\n")
+endif()
+
+# Found in any language: English by default, Italian as a translation.
+# (file(STRINGS) escapes the semicolons; they are read as commas.)
+file(STRINGS "${desktop}" keywords REGEX "^Keywords=")
+file(STRINGS "${desktop}" keywords_it REGEX "^Keywords\\[it\\]=")
+string(REPLACE "\\;" "," keywords "${keywords}")
+string(REPLACE "\\;" "," keywords_it "${keywords_it}")
+foreach(word IN ITEMS resistor calculator ohm)
+  if(NOT keywords MATCHES "[=,]${word},")
+    string(APPEND failures "  the default Keywords lack \"${word}\": ${keywords}\n")
+  endif()
+endforeach()
+foreach(word IN ITEMS resistore calcolatrice ohm)
+  if(NOT keywords_it MATCHES "[=,]${word},")
+    string(APPEND failures "  Keywords[it] lacks \"${word}\": ${keywords_it}\n")
+  endif()
+endforeach()
+foreach(key IN ITEMS GenericName Comment)
+  file(STRINGS "${desktop}" default REGEX "^${key}=")
+  file(STRINGS "${desktop}" italian REGEX "^${key}\\[it\\]=")
+  if(NOT italian OR default MATCHES "(elettronica|resistori)")
+    string(APPEND failures "  ${key} is not English with an Italian translation: ${default} / ${italian}\n")
+  endif()
+endforeach()
+# The program says it speaks Italian, and claims nothing it does not do: it
+# shows the tolerance band's colours as a legend, it computes no tolerance.
+if(NOT xml MATCHES "Its interface is in Italian")
+  string(APPEND failures "  the metainfo does not say the interface is Italian\n")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Affermazioni.cmake)
+volterna_tolleranza_come_legenda(failures "${xml}" "the metainfo")
+# Release notes.
+if(NOT xml MATCHES "<release version=\"${VERSION}\"[^>]*>[ \n]*<description>[ \n]*<ul>[ \n]*<li>")
+  string(APPEND failures "  the release ${VERSION} has no notes\n")
+endif()
+
+# What a software centre gets from the tree. appstreamcli's compose add-on
+# (Debian: appstream-compose) wants an icon of at least 64 x 64 px for the
+# component, or leaves it out of the catalogue (icon-not-found).
+if(APPSTREAMCLI_COMPOSE STREQUAL "" OR NOT EXISTS "${APPSTREAMCLI_COMPOSE}")
+  message(WARNING "appstreamcli compose not checked: its add-on (Debian package appstream-compose) is not installed")
+else()
+  set(catalogue "${WORK}/catalogue")
+  execute_process(COMMAND "${APPSTREAMCLI}" compose --no-color --origin=volterna
+                          "--result-root=${catalogue}" "${WORK}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(GLOB_RECURSE written "${catalogue}/*volterna.xml.gz")
+  set(component "")
+  if(written)
+    execute_process(COMMAND gzip -dc "${written}" OUTPUT_VARIABLE component)
+  endif()
+  if(NOT result EQUAL 0 OR NOT component MATCHES "<id>${APP_ID}</id>")
+    string(APPEND failures "  appstreamcli compose wrote no component ${APP_ID} (exit ${result}):\n${out}\n${component}\n")
+  else()
+    foreach(size IN ITEMS 64 128)
+      if(NOT component MATCHES "<icon type=\"cached\" width=\"${size}\" height=\"${size}\">")
+        string(APPEND failures "  the composed component has no ${size} px icon:\n${component}\n")
+      endif()
+    endforeach()
+  endif()
 endif()
 
 if(failures)

@@ -2,9 +2,13 @@
 // reached through the ":/volterna.png" resource) and volterna.ico (Windows).
 // Both are written by resources/genera_icona.py; these checks catch a file that
 // was regenerated with another tool, edited by hand, or left out of date.
+// And the icons for the desktop's larger sizes: the scalable volterna.svg and
+// its PNG renderings icone/volterna-<size>.png (resources/genera_icone.sh).
 #include <QtEndian>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSet>
 #include <QtTest>
 
@@ -31,6 +35,11 @@ quint8 u8(const QByteArray &data, qsizetype at) { return quint8(data.at(at)); }
 quint16 le16(const QByteArray &data, qsizetype at) { return qFromLittleEndian<quint16>(data.constData() + at); }
 quint32 le32(const QByteArray &data, qsizetype at) { return qFromLittleEndian<quint32>(data.constData() + at); }
 quint32 be32(const QByteArray &data, qsizetype at) { return qFromBigEndian<quint32>(data.constData() + at); }
+
+QString hicolorPng(int size)
+{
+    return QStringLiteral(VOLTERNA_RESOURCES_DIR "/icone/volterna-%1.png").arg(size);
+}
 
 QImage decoded(const QString &path)
 {
@@ -135,6 +144,55 @@ private slots:
         QVERIFY(transparent > 0);
         QVERIFY(transparent < 32 * 32);
         QVERIFY(colours.size() >= 3);
+    }
+
+    void hicolorSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {48, 64, 128, 256})
+            QTest::addRow("%d px", size) << size;
+    }
+
+    // Each larger icon is drawn at its own size, not the 32 px picture
+    // scaled up: of its own size, with soft (antialiased) edges, and the
+    // picture of the scalable icon as rsvg-convert renders it now.
+    void hicolorSizes()
+    {
+        QFETCH(int, size);
+        const QImage image = decoded(hicolorPng(size));
+        QVERIFY2(!image.isNull(), qPrintable(hicolorPng(size) + " does not decode"));
+        QCOMPARE(image.size(), QSize(size, size));
+        int halfTransparent = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                halfTransparent += qAlpha(image.pixel(x, y)) > 0 && qAlpha(image.pixel(x, y)) < 255;
+        QVERIFY2(halfTransparent > size, "hard edges: a scaled-up picture, not a rendering");
+        QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 0));
+
+        const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+        if (rsvg.isEmpty())
+            QSKIP("rsvg-convert (librsvg2-bin, scripts/packages-test.txt) is not installed");
+        QProcess render;
+        render.start(rsvg, {QStringLiteral("--width"), QString::number(size), QStringLiteral("--height"),
+                            QString::number(size), QStringLiteral(VOLTERNA_RESOURCES_DIR "/volterna.svg")});
+        QVERIFY(render.waitForFinished(10000));
+        QCOMPARE(render.exitCode(), 0);
+        const QImage fresh = QImage::fromData(render.readAllStandardOutput()).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(fresh.size(), image.size());
+        // Another librsvg may round an edge pixel differently, nothing more.
+        int differing = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = fresh.pixel(x, y);
+                const int far = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                     qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+                differing += far > 8;
+            }
+        }
+        QVERIFY2(differing <= size * size / 100,
+                 qPrintable(QStringLiteral("%1 pixels differ from volterna.svg: run resources/genera_icone.sh")
+                                .arg(differing)));
     }
 
     // The two files hold the same picture.

@@ -1,12 +1,15 @@
 // The windows on a real desktop: the first activation, where the windows
 // appear (frame included) and where they go when the screen changes size, the
 // about box and the message boxes above the main window and the focus back to
-// it afterwards, minimising and no maximising nor full screen.
+// it afterwards, minimising and no maximising nor full screen, and the name
+// by which a dock matches the window with its desktop entry.
 // Run offscreen, under Xvfb without a window manager, under Xvfb with openbox
 // (VOLTERNA_GESTORE_FINESTRE=openbox: then what the window manager itself
 // says is checked too, through xprop) and on Weston's headless Wayland
 // backend. Any warning Qt prints while a test runs fails it.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -291,6 +294,7 @@ private slots:
     void tornaSulloSchermo();
     void nienteSchermoIntero_data();
     void nienteSchermoIntero();
+    void identitaDellaVoceDesktop();
 };
 
 void ProveScrivania::initTestCase()
@@ -622,6 +626,52 @@ void ProveScrivania::nienteSchermoIntero()
     const QString statoX11 = xprop(f.winId(), QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(!statoX11.contains(QLatin1String("FULLSCREEN")) && !statoX11.contains(QLatin1String("MAXIMIZED")),
              qPrintable(statoX11));
+}
+
+// The desktop entry's name (its file name without ".desktop"), its
+// StartupWMClass, the Wayland app id the compositor received and the X11
+// class the window carries are one name, or a dock cannot tell that the
+// window belongs to the menu entry that started it.
+void ProveScrivania::identitaDellaVoceDesktop()
+{
+    if (!suWayland() && !suX11())
+        QSKIP("a desktop entry is what Linux desktops start programs from");
+    const QString id = QFileInfo(QStringLiteral(VOLTERNA_VOCE_DESKTOP)).completeBaseName();
+    QFile voce(QStringLiteral(VOLTERNA_VOCE_DESKTOP));
+    QVERIFY(voce.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch classe =
+        QRegularExpression(QStringLiteral("(?m)^StartupWMClass=(.*)$")).match(QString::fromUtf8(voce.readAll()));
+    QVERIFY2(classe.hasMatch(), "the desktop entry has no StartupWMClass");
+    QCOMPARE(classe.captured(1), id);
+
+    volterna::Finestre finestre;
+    TForm1& f = finestre.principale();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (suWayland()) {
+        // What Weston received, from its protocol log (con-weston.sh).
+        const QString registro = qEnvironmentVariable("VOLTERNA_WESTON_LOG");
+        QVERIFY2(!registro.isEmpty(), "con-weston.sh gives Weston's log in VOLTERNA_WESTON_LOG");
+        QString idApp;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            QFile file(registro);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                return false;
+            // The last window to ask is this test's.
+            auto richieste = QRegularExpression(QStringLiteral("set_app_id\\(\"([^\"]*)\"\\)"))
+                                 .globalMatch(QString::fromUtf8(file.readAll()));
+            while (richieste.hasNext())
+                idApp = richieste.next().captured(1);
+            return !idApp.isEmpty();
+        }()), 3000);
+        QCOMPARE(idApp, id);
+    } else {
+        QVERIFY(suX11());
+        // WM_CLASS(STRING) = "instance", "class": the class names the program.
+        const QStringList parti = valori(xprop(f.winId(), QStringLiteral("WM_CLASS")));
+        QCOMPARE(parti.size(), 2);
+        QCOMPARE(parti.at(1), QLatin1Char('"') + id + QLatin1Char('"'));
+    }
 }
 
 int main(int argc, char** argv)
