@@ -94,6 +94,8 @@ endif()
 if(NOT xml MATCHES "<developer id=\"[a-z.]+\">[ \n]*<name>Volterna</name>[ \n]*</developer>"
    AND NOT xml MATCHES "<developer_name>Volterna</developer_name>")
   string(APPEND failures "  the metainfo does not name its developer\n")
+endif()
+
 # One identity: the window announces the entry's name (tst_scrivania checks
 # the window's side).
 file(STRINGS "${desktop}" wmclass REGEX "^StartupWMClass=")
