@@ -40,11 +40,6 @@ const QPalette& tavolozzaPropria()
     return *tavolozzaDelloStile;
 }
 
-bool coloriDelDesktop()
-{
-    return QApplication::palette() != tavolozzaPropria();
-}
-
 QColor ombraPulsanti(const QPalette& tavolozza, QPalette::ColorGroup gruppo)
 {
     return tavolozza == tavolozzaPropria() ? colori::ombraPulsante : tavolozza.color(gruppo, QPalette::Dark);
