@@ -134,7 +134,7 @@ void ProveInterazione::informazioniPiuVolte()
     prova::clic(trova(&f, "c117"));
     prova::mostraPagina(f, 1);
     prova::clic(trova(&f, "c224"));
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     prova::digita(trova(&f, "volttext"), QStringLiteral("12,5"));
     prova::digita(trova(&f, "ohmtext"), QStringLiteral("abc"));
 

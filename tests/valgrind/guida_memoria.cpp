@@ -44,7 +44,7 @@ void clicSulleCelle(TForm1& f)
 
 void leggeDiOhm(TForm1& f)
 {
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     const TForm1::PaginaOhm& o = f.pagina3();
     // Voltage writes 0 x 0; current and resistance keep their field when
     // the voltage reads as 0.
