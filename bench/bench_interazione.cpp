@@ -46,6 +46,7 @@
 #include "Avvio.h"
 #include "EtichettaCliccabile.h"
 #include "DisegnoPagine.h"
+#include "PaginaDifferita.h"
 
 namespace {
 
@@ -110,6 +111,12 @@ void clicFinestra(QWidget* w)
                       w->mapTo(finestra, w->rect().center()));
 }
 
+// The colour cell `c<gruppo><indice>`.
+volterna::EtichettaCliccabile* cellaDi(TForm1& f, int gruppo, int indice)
+{
+    return f.findChild<volterna::EtichettaCliccabile*>(QStringLiteral("c%1%2").arg(gruppo).arg(indice));
+}
+
 void clicWidget(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
@@ -138,7 +145,7 @@ Serie celle(TForm1& f, Via via, int quanti, Segni& corrente)
             if (g.striscia() == 1 && nuovo == 0)
                 nuovo = corrente[n] == 1 ? 2 : 1;
             corrente[n] = nuovo;
-            auto* cella = static_cast<volterna::EtichettaCliccabile*>(f.cella(g.numero, nuovo));
+            auto* cella = cellaDi(f, g.numero, nuovo);
             misuraClic(s, [valore] { return valore->text(); }, [&] {
                 switch (via) {
                 case Via::Finestra:
@@ -262,7 +269,7 @@ int main(int argc, char** argv)
     Segni corrente{};
     for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)
         if (volterna::GruppiColori[n].striscia() == 1) {
-            emit static_cast<volterna::EtichettaCliccabile*>(f.cella(volterna::GruppiColori[n].numero, 1))->clic();
+            emit cellaDi(f, volterna::GruppiColori[n].numero, 1)->clic();
             corrente[n] = 1;
         }
 

@@ -88,6 +88,14 @@ FiguraContornata::FiguraContornata(Tipo tipo, const QColor& riempimento, QWidget
     setFocusPolicy(Qt::NoFocus);
 }
 
+FiguraContornata::FiguraContornata(Tipo tipo, const QColor& riempimento, QWidget* genitore, const char* nome,
+                                   QRect posto)
+    : FiguraContornata(tipo, riempimento, genitore)
+{
+    setObjectName(QString::fromLatin1(nome));
+    setGeometry(posto);
+}
+
 int FiguraContornata::diametroAngolo() const
 {
     return std::min(width(), height()) / 4;

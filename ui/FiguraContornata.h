@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QRect>
 
 namespace volterna {
 
@@ -15,6 +16,9 @@ public:
     enum class Tipo { Rettangolo, RettangoloArrotondato };
 
     FiguraContornata(Tipo tipo, const QColor& riempimento, QWidget* genitore = nullptr);
+    // Named `nome` (its object name) and placed at `posto` on `genitore`, as
+    // the layouts build them.
+    FiguraContornata(Tipo tipo, const QColor& riempimento, QWidget* genitore, const char* nome, QRect posto);
 
     // Corner ellipse of a rounded rectangle: a quarter of the smaller side
     // wide and high (12 for a 177 x 49 body), so its radius is half of that.

@@ -111,11 +111,6 @@ void TForm1::collegaPulsante(QPushButton* pulsante, void (TForm1::*gestore)())
     });
 }
 
-QLabel* TForm1::cella(int gruppo, int indice) const
-{
-    return cellaDi(gruppo, indice);
-}
-
 CellaColore* TForm1::cellaDi(int gruppo, int indice) const
 {
     for (std::size_t n = 0; n < volterna::GruppiColori.size(); ++n)

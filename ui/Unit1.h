@@ -39,9 +39,6 @@ public:
     explicit TForm1(QWidget* genitore = nullptr);
     ~TForm1() override;
 
-    // The colour cell `c<gruppo><indice>`, e.g. cella(13, 4) is c134.
-    QLabel* cella(int gruppo, int indice) const;
-
     // The about box, built the first time it is needed (the help picture,
     // F1, a screen reader's press): few runs ever open it. It is this
     // window's child, and the global Form2 from then on.

@@ -46,9 +46,7 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo, QRe
 FiguraContornata* forma(QWidget* genitore, const char* nome, FiguraContornata::Tipo tipo, const QColor& colore, QRect posto,
              const char* suggerimento = nullptr)
 {
-    auto* f = new FiguraContornata(tipo, colore, genitore);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setGeometry(posto);
+    auto* f = new FiguraContornata(tipo, colore, genitore, nome, posto);
     if (suggerimento)
         f->setToolTip(QString::fromUtf8(suggerimento));
     return f;

@@ -18,9 +18,7 @@ namespace {
 
 FiguraContornata* bordo(QWidget* genitore, const char* nome, QRect posto)
 {
-    auto* f = new FiguraContornata(FiguraContornata::Tipo::Rettangolo, colori::fucsia, genitore);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setGeometry(posto);
+    auto* f = new FiguraContornata(FiguraContornata::Tipo::Rettangolo, colori::fucsia, genitore, nome, posto);
     volterna::segnaDecorazione(f);
     return f;
 }

@@ -20,7 +20,7 @@ inline void localeItaliano()
 // strtold under the "C" locale, whatever the process runs under: LC_NUMERIC is
 // switched around the call (the harnesses have one thread). MinGW's strtold
 // reads the full extended precision, unlike its std::from_chars, but misreads
-// some texts just below halfway under a power of two (DecimaleEsteso.h): none
+// some texts just below halfway under a power of two (docs/fuzzing.md): none
 // of them is in the corpus.
 // `intero` tells whether the whole text was taken.
 inline long double strtoldC(const std::string& testo, bool& intero)

@@ -3,7 +3,7 @@
 // Any bytes must give a 32-bit value or "not a number" - no crash, no hang, no
 // undefined behaviour, no leak. On top of that the verdict and the value are
 // checked against a reading done another way: a small matcher of the accepted
-// form written here, and the C library's strtold under the "C" locale for the
+// form (FormaAccettata.h), and the C library's strtold under the "C" locale for the
 // value itself.
 //
 // Each input is read with "," and with "." as decimal separator, and once more
@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "FormaAccettata.h"
 #include "LeggeOhm.h"
 #include "LibreriaC.h"
 
@@ -41,60 +42,23 @@ namespace {
     std::abort();
 }
 
-bool eCifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The accepted form, matched step by step: spaces, sign, digits, separator and
-// digits, exponent letter with optional sign and digits, spaces, end. Returns
-// the same number written for strtold ("-0.5e-3"), or nothing when the text
-// is not in the form.
+// The same number written for strtold ("-0.5e-3"), or nothing when the text
+// is not in the accepted form.
 std::optional<std::string> comeTestoC(std::string_view t, std::string_view sep)
 {
-    std::size_t i = 0;
-    auto salta = [&](auto condizione) {
-        const std::size_t da = i;
-        while (i < t.size() && condizione(t[i]))
-            ++i;
-        return t.substr(da, i - da);
-    };
-    salta([](char ch) { return ch == ' '; });
-
-    std::string c;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        c += t[i++];
-    const std::string_view intera = salta(eCifra);
-    bool separatore = false;
-    std::string_view decimali;
-    if (t.compare(i, sep.size(), sep) == 0) {
-        separatore = true;
-        i += sep.size();
-        decimali = salta(eCifra);
-    }
-    if (intera.empty() && !separatore)
-        return std::nullopt;  // no digit and no separator: not a number
-    c += intera.empty() ? std::string_view("0") : intera;
-    c += '.';
-    c += decimali;
-
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        std::string_view segno;
-        if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-            segno = t.substr(i++, 1);
-        const std::string_view cifre = salta(eCifra);
-        // An exponent without digits counts as none; strtold would stop
-        // before the letter.
-        if (!cifre.empty()) {
-            c += 'e';
-            c += segno;
-            c += cifre;
-        }
-    }
-    salta([](char ch) { return ch == ' '; });
-    if (i != t.size())
+    const std::optional<PartiNumero> p = partiNumero(t, sep);
+    if (!p)
         return std::nullopt;
+    std::string c(p->segno);
+    c += p->intera.empty() ? std::string_view("0") : p->intera;
+    c += '.';
+    c += p->decimali;
+    // strtold would stop before a letter without digits.
+    if (!p->cifreEsponente.empty()) {
+        c += 'e';
+        c += p->segnoEsponente;
+        c += p->cifreEsponente;
+    }
     return c;
 }
 

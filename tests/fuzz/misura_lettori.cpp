@@ -62,6 +62,7 @@
 #endif
 
 #include "DecimaleEsteso.h"
+#include "FormaAccettata.h"
 
 namespace {
 
@@ -422,50 +423,20 @@ void casiDifficili(const Binario& b, Caso& caso, const std::function<void(const 
 
 // ---- The corpus ------------------------------------------------------------------
 
-bool cifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The digits and power of ten of a text in the accepted form (spaces, sign,
-// digits, separator and digits, exponent, spaces), or nothing.
+// The digits and power of ten of a text in the accepted form, or nothing.
 std::optional<Numero> daTesto(std::string_view t, std::string_view sep)
 {
-    std::size_t i = 0;
-    auto corsa = [&](auto condizione) {
-        const std::size_t da = i;
-        while (i < t.size() && condizione(t[i]))
-            ++i;
-        return t.substr(da, i - da);
-    };
-    corsa([](char c) { return c == ' '; });
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
+    const std::optional<PartiNumero> p = partiNumero(t, sep);
+    if (!p)
+        return std::nullopt;
     Numero n;
-    n.cifre = corsa(cifra);
-    const bool conSeparatore = t.substr(i).starts_with(sep);
-    std::string_view decimali;
-    if (conSeparatore) {
-        i += sep.size();
-        decimali = corsa(cifra);
-    }
-    if (n.cifre.empty() && !conSeparatore)
-        return std::nullopt;
-    n.cifre += decimali;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        const bool meno = i < t.size() && t[i] == '-';
-        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-            ++i;
-        for (char c : corsa(cifra))
-            n.esponente = std::min<std::int64_t>(n.esponente * 10 + (c - '0'), 1'000'000'000);
-        if (meno)
-            n.esponente = -n.esponente;
-    }
-    corsa([](char c) { return c == ' '; });
-    if (i != t.size())
-        return std::nullopt;
-    n.esponente -= static_cast<std::int64_t>(decimali.size());
+    n.cifre = p->intera;
+    n.cifre += p->decimali;
+    for (char c : p->cifreEsponente)
+        n.esponente = std::min<std::int64_t>(n.esponente * 10 + (c - '0'), 1'000'000'000);
+    if (p->segnoEsponente == "-")
+        n.esponente = -n.esponente;
+    n.esponente -= static_cast<std::int64_t>(p->decimali.size());
     if (n.cifre.empty())
         n.cifre.push_back('0');  // (not = "0": a false -Wrestrict in GCC 12 with -O3)
     return n;

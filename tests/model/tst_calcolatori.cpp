@@ -73,27 +73,27 @@ private slots:
         QTest::addColumn<QList<int>>("colori");
         QTest::addColumn<QString>("testo");
 
-        QTest::newRow("reset, 3 bands") << QList<int>{0, 0, 0} << "Valore 0,00 Ohm";
-        QTest::newRow("reset, 4 bands") << QList<int>{0, 0, 0, 0} << "Valore 0,00 Ohm";
-        QTest::newRow("yellow-violet-red") << QList<int>{4, 7, 2} << "Valore 4,70 Kohm";
-        QTest::newRow("one million is still kilo") << QList<int>{1, 0, 5} << "Valore 1000,00 Kohm";
-        QTest::newRow("brown-black-blue") << QList<int>{1, 0, 6} << "Valore 10,00 Mohm";
-        QTest::newRow("1000 is kilo") << QList<int>{1, 0, 2} << "Valore 1,00 Kohm";
-        QTest::newRow("white-white-black") << QList<int>{9, 9, 0} << "Valore 99,00 Ohm";
-        QTest::newRow("all white, 3 bands") << QList<int>{9, 9, 9} << "Valore 99000,00 Mohm";
-        QTest::newRow("999 stays ohm") << QList<int>{9, 9, 9, 0} << "Valore 999,00 Ohm";
+        QTest::newRow("azzerato, 3 strisce") << QList<int>{0, 0, 0} << "Valore 0,00 Ohm";
+        QTest::newRow("azzerato, 4 strisce") << QList<int>{0, 0, 0, 0} << "Valore 0,00 Ohm";
+        QTest::newRow("giallo viola rosso") << QList<int>{4, 7, 2} << "Valore 4,70 Kohm";
+        QTest::newRow("un milione resta in Kohm") << QList<int>{1, 0, 5} << "Valore 1000,00 Kohm";
+        QTest::newRow("marrone nero blu") << QList<int>{1, 0, 6} << "Valore 10,00 Mohm";
+        QTest::newRow("1000 è in Kohm") << QList<int>{1, 0, 2} << "Valore 1,00 Kohm";
+        QTest::newRow("bianco bianco nero") << QList<int>{9, 9, 0} << "Valore 99,00 Ohm";
+        QTest::newRow("tutto bianco, 3 strisce") << QList<int>{9, 9, 9} << "Valore 99000,00 Mohm";
+        QTest::newRow("999 resta in Ohm") << QList<int>{9, 9, 9, 0} << "Valore 999,00 Ohm";
         QTest::newRow("100 x 10") << QList<int>{1, 0, 0, 1} << "Valore 1,00 Kohm";
-        QTest::newRow("1010000 is mega") << QList<int>{1, 0, 1, 4} << "Valore 1,01 Mohm";
-        QTest::newRow("1000000 on 4 bands") << QList<int>{1, 0, 0, 4} << "Valore 1000,00 Kohm";
-        QTest::newRow("yellow-violet-green-red") << QList<int>{4, 7, 5, 2} << "Valore 47,50 Kohm";
-        QTest::newRow("all white, 4 bands") << QList<int>{9, 9, 9, 9} << "Valore 999000,00 Mohm";
+        QTest::newRow("1010000 è in Mohm") << QList<int>{1, 0, 1, 4} << "Valore 1,01 Mohm";
+        QTest::newRow("1000000 a 4 strisce") << QList<int>{1, 0, 0, 4} << "Valore 1000,00 Kohm";
+        QTest::newRow("giallo viola verde rosso") << QList<int>{4, 7, 5, 2} << "Valore 47,50 Kohm";
+        QTest::newRow("tutto bianco, 4 strisce") << QList<int>{9, 9, 9, 9} << "Valore 999000,00 Mohm";
         // Values stored in 32 bits show in the last decimals.
         QTest::newRow("72 x 10^9") << QList<int>{7, 2, 9} << "Valore 71999,99 Mohm";
         QTest::newRow("88 x 10^9") << QList<int>{8, 8, 9} << "Valore 88000,01 Mohm";
         QTest::newRow("976 x 10^8") << QList<int>{9, 7, 6, 8} << "Valore 97599,99 Mohm";
-        QTest::newRow("leading black digit") << QList<int>{0, 5, 0} << "Valore 5,00 Ohm";
-        QTest::newRow("black digits, white multiplier") << QList<int>{0, 0, 9} << "Valore 0,00 Ohm";
-        QTest::newRow("black digits, 4 bands") << QList<int>{0, 0, 0, 7} << "Valore 0,00 Ohm";
+        QTest::newRow("prima cifra nera") << QList<int>{0, 5, 0} << "Valore 5,00 Ohm";
+        QTest::newRow("cifre nere, moltiplicatore bianco") << QList<int>{0, 0, 9} << "Valore 0,00 Ohm";
+        QTest::newRow("cifre nere, 4 strisce") << QList<int>{0, 0, 0, 7} << "Valore 0,00 Ohm";
     }
 
     void valori()
@@ -129,9 +129,9 @@ private slots:
         QTest::addColumn<QList<int>>("colori");
         QTest::addColumn<QString>("etichetta");
         QTest::addColumn<QString>("appunti");
-        QTest::newRow("reset") << QList<int>{0, 0, 0} << "Valore 0,00 Ohm" << "0,00 Ohm";
-        QTest::newRow("kilo-ohms") << QList<int>{4, 7, 0, 3} << "Valore 470,00 Kohm" << "470,00 Kohm";
-        QTest::newRow("mega-ohms") << QList<int>{1, 0, 6} << "Valore 10,00 Mohm" << "10,00 Mohm";
+        QTest::newRow("azzerato") << QList<int>{0, 0, 0} << "Valore 0,00 Ohm" << "0,00 Ohm";
+        QTest::newRow("kilo-ohm") << QList<int>{4, 7, 0, 3} << "Valore 470,00 Kohm" << "470,00 Kohm";
+        QTest::newRow("mega-ohm") << QList<int>{1, 0, 6} << "Valore 10,00 Mohm" << "10,00 Mohm";
     }
 
     void etichettaEAppunti()

@@ -65,24 +65,24 @@ private slots:
         const uint punto = '.';
         QTest::newRow("0") << virgola << uint('0') << uint('0');
         QTest::newRow("9") << virgola << uint('9') << uint('9');
-        QTest::newRow("comma, Italian") << virgola << uint(',') << virgola;
-        QTest::newRow("point becomes comma, Italian") << virgola << uint('.') << virgola;
-        QTest::newRow("comma becomes point, English") << punto << uint(',') << punto;
-        QTest::newRow("point, English") << punto << uint('.') << punto;
-        QTest::newRow("point, Arabic separator") << uint(U'\u066B') << uint('.') << uint(U'\u066B');
-        QTest::newRow("digit, English") << punto << uint('7') << uint('7');
-        QTest::newRow("backspace") << virgola << 8u << 8u;
-        QTest::newRow("letter") << virgola << uint('a') << 0u;
-        QTest::newRow("exponent letter") << virgola << uint('E') << 0u;
-        QTest::newRow("minus") << virgola << uint('-') << 0u;
-        QTest::newRow("plus") << virgola << uint('+') << 0u;
-        QTest::newRow("space") << virgola << uint(' ') << 0u;
-        QTest::newRow("return") << virgola << 13u << 0u;
-        QTest::newRow("escape") << virgola << 27u << 0u;
-        QTest::newRow("accented") << virgola << uint(U'è') << 0u;
-        QTest::newRow("arabic-indic digit") << virgola << uint(U'\u0663') << 0u;
-        QTest::newRow("Arabic separator itself") << uint(U'\u066B') << uint(U'\u066B') << uint(U'\u066B');
-        QTest::newRow("Arabic separator, Italian") << virgola << uint(U'\u066B') << 0u;
+        QTest::newRow("virgola, italiano") << virgola << uint(',') << virgola;
+        QTest::newRow("il punto diventa virgola, italiano") << virgola << uint('.') << virgola;
+        QTest::newRow("la virgola diventa punto, inglese") << punto << uint(',') << punto;
+        QTest::newRow("punto, inglese") << punto << uint('.') << punto;
+        QTest::newRow("punto, separatore arabo") << uint(U'\u066B') << uint('.') << uint(U'\u066B');
+        QTest::newRow("cifra, inglese") << punto << uint('7') << uint('7');
+        QTest::newRow("tasto backspace") << virgola << 8u << 8u;
+        QTest::newRow("lettera") << virgola << uint('a') << 0u;
+        QTest::newRow("lettera dell'esponente") << virgola << uint('E') << 0u;
+        QTest::newRow("meno") << virgola << uint('-') << 0u;
+        QTest::newRow("più") << virgola << uint('+') << 0u;
+        QTest::newRow("spazio") << virgola << uint(' ') << 0u;
+        QTest::newRow("invio") << virgola << 13u << 0u;
+        QTest::newRow("esc") << virgola << 27u << 0u;
+        QTest::newRow("lettera accentata") << virgola << uint(U'è') << 0u;
+        QTest::newRow("cifra arabo-indiana") << virgola << uint(U'\u0663') << 0u;
+        QTest::newRow("il separatore arabo stesso") << uint(U'\u066B') << uint(U'\u066B') << uint(U'\u066B');
+        QTest::newRow("separatore arabo, italiano") << virgola << uint(U'\u066B') << 0u;
     }
 
     void filtro()
@@ -99,54 +99,54 @@ private slots:
         QTest::addColumn<bool>("numero");
         QTest::addColumn<float>("valore");
 
-        QTest::newRow("integer") << QByteArray("12") << true << 12.0f;
-        QTest::newRow("fraction") << QByteArray("0,125") << true << 0.125f;
-        QTest::newRow("spaces around") << QByteArray("   12,5  ") << true << 12.5f;
-        QTest::newRow("plus sign") << QByteArray("+3") << true << 3.0f;
-        QTest::newRow("minus sign") << QByteArray(" -3,5") << true << -3.5f;
-        QTest::newRow("lone separator") << QByteArray(",") << true << 0.0f;
-        QTest::newRow("signed separator") << QByteArray("-,") << true << -0.0f;
-        QTest::newRow("trailing separator") << QByteArray("1,") << true << 1.0f;
-        QTest::newRow("leading separator") << QByteArray(",5") << true << 0.5f;
-        QTest::newRow("exponent") << QByteArray("1,5e3") << true << 1500.0f;
-        QTest::newRow("signed exponent") << QByteArray("25E-1") << true << 2.5f;
-        QTest::newRow("empty exponent") << QByteArray("7e") << true << 7.0f;
-        QTest::newRow("exponent sign only") << QByteArray("7E+ ") << true << 7.0f;
-        QTest::newRow("separator then exponent") << QByteArray(",e5") << true << 0.0f;
-        QTest::newRow("leading zeros") << QByteArray("000000000000000000000000000042") << true << 42.0f;
-        QTest::newRow("largest float") << QByteArray("3,4028235e38") << true << FLT_MAX;
-        QTest::newRow("denormal") << QByteArray("1e-40") << true << 1e-40f;
-        QTest::newRow("underflow to 0") << QByteArray("1e-50") << true << 0.0f;
-        QTest::newRow("below extended range") << QByteArray("1e-5000") << true << 0.0f;
-        QTest::newRow("50-digit negative exponent")
+        QTest::newRow("intero") << QByteArray("12") << true << 12.0f;
+        QTest::newRow("frazione") << QByteArray("0,125") << true << 0.125f;
+        QTest::newRow("spazi intorno") << QByteArray("   12,5  ") << true << 12.5f;
+        QTest::newRow("segno più") << QByteArray("+3") << true << 3.0f;
+        QTest::newRow("segno meno") << QByteArray(" -3,5") << true << -3.5f;
+        QTest::newRow("separatore da solo") << QByteArray(",") << true << 0.0f;
+        QTest::newRow("separatore con segno") << QByteArray("-,") << true << -0.0f;
+        QTest::newRow("separatore in fondo") << QByteArray("1,") << true << 1.0f;
+        QTest::newRow("separatore in testa") << QByteArray(",5") << true << 0.5f;
+        QTest::newRow("esponente") << QByteArray("1,5e3") << true << 1500.0f;
+        QTest::newRow("esponente con segno") << QByteArray("25E-1") << true << 2.5f;
+        QTest::newRow("esponente vuoto") << QByteArray("7e") << true << 7.0f;
+        QTest::newRow("esponente con il solo segno") << QByteArray("7E+ ") << true << 7.0f;
+        QTest::newRow("separatore ed esponente") << QByteArray(",e5") << true << 0.0f;
+        QTest::newRow("zeri in testa") << QByteArray("000000000000000000000000000042") << true << 42.0f;
+        QTest::newRow("il float più grande") << QByteArray("3,4028235e38") << true << FLT_MAX;
+        QTest::newRow("denormale") << QByteArray("1e-40") << true << 1e-40f;
+        QTest::newRow("sotto il minimo: 0") << QByteArray("1e-50") << true << 0.0f;
+        QTest::newRow("sotto l'intervallo esteso") << QByteArray("1e-5000") << true << 0.0f;
+        QTest::newRow("esponente negativo di 50 cifre")
             << QByteArray("1e-" + QByteArray(50, '9')) << true << 0.0f;
-        QTest::newRow("zero, 50-digit exponent") << QByteArray("0e" + QByteArray(50, '9')) << true << 0.0f;
-        QTest::newRow("just below halfway under 2: 2 after narrowing")
+        QTest::newRow("zero, esponente di 50 cifre") << QByteArray("0e" + QByteArray(50, '9')) << true << 0.0f;
+        QTest::newRow("appena sotto il punto medio sotto 2: 2 a 32 bit")
             << QByteArray("1,999999999999999999945789891375724") << true << 2.0f;
-        QTest::newRow("long fraction")
+        QTest::newRow("frazione lunga")
             << QByteArray("0," + QByteArray(100000, '0') + "1") << true << 0.0f;
 
-        QTest::newRow("empty") << QByteArray("") << false << 0.0f;
-        QTest::newRow("spaces") << QByteArray("   ") << false << 0.0f;
-        QTest::newRow("sign only") << QByteArray("-") << false << 0.0f;
-        QTest::newRow("exponent only") << QByteArray("e5") << false << 0.0f;
-        QTest::newRow("two separators") << QByteArray("1,2,3") << false << 0.0f;
-        QTest::newRow("thousands separator") << QByteArray("1.234,00") << false << 0.0f;
-        QTest::newRow("point") << QByteArray("1.5") << false << 0.0f;
-        QTest::newRow("letter") << QByteArray("12a") << false << 0.0f;
-        QTest::newRow("inner space") << QByteArray("1 2") << false << 0.0f;
-        QTest::newRow("tab") << QByteArray("\t1") << false << 0.0f;
-        QTest::newRow("two signs") << QByteArray("+-1") << false << 0.0f;
-        QTest::newRow("embedded NUL") << QByteArray("1\0002", 3) << false << 0.0f;
-        QTest::newRow("trailing NUL") << QByteArray("1\000", 2) << false << 0.0f;
-        QTest::newRow("fullwidth digit") << QByteArray("\xef\xbc\x91") << false << 0.0f;
-        QTest::newRow("infinity") << QByteArray("inf") << false << 0.0f;
-        QTest::newRow("hex") << QByteArray("0x10") << false << 0.0f;
-        QTest::newRow("too large for 32 bits") << QByteArray("3,5e38") << false << 0.0f;
-        QTest::newRow("40 digits") << QByteArray("1234567890123456789012345678901234567890") << false << 0.0f;
-        QTest::newRow("beyond extended range") << QByteArray("1e5000") << false << 0.0f;
-        QTest::newRow("50-digit exponent") << QByteArray("1e" + QByteArray(50, '9')) << false << 0.0f;
-        QTest::newRow("100000 digits") << QByteArray(100000, '1') << false << 0.0f;
+        QTest::newRow("vuoto") << QByteArray("") << false << 0.0f;
+        QTest::newRow("spazi") << QByteArray("   ") << false << 0.0f;
+        QTest::newRow("solo il segno") << QByteArray("-") << false << 0.0f;
+        QTest::newRow("solo l'esponente") << QByteArray("e5") << false << 0.0f;
+        QTest::newRow("due separatori") << QByteArray("1,2,3") << false << 0.0f;
+        QTest::newRow("separatore delle migliaia") << QByteArray("1.234,00") << false << 0.0f;
+        QTest::newRow("punto") << QByteArray("1.5") << false << 0.0f;
+        QTest::newRow("lettera") << QByteArray("12a") << false << 0.0f;
+        QTest::newRow("spazio interno") << QByteArray("1 2") << false << 0.0f;
+        QTest::newRow("tabulazione") << QByteArray("\t1") << false << 0.0f;
+        QTest::newRow("due segni") << QByteArray("+-1") << false << 0.0f;
+        QTest::newRow("NUL nel mezzo") << QByteArray("1\0002", 3) << false << 0.0f;
+        QTest::newRow("NUL in fondo") << QByteArray("1\000", 2) << false << 0.0f;
+        QTest::newRow("cifra a larghezza piena") << QByteArray("\xef\xbc\x91") << false << 0.0f;
+        QTest::newRow("infinito") << QByteArray("inf") << false << 0.0f;
+        QTest::newRow("esadecimale") << QByteArray("0x10") << false << 0.0f;
+        QTest::newRow("troppo grande per 32 bit") << QByteArray("3,5e38") << false << 0.0f;
+        QTest::newRow("40 cifre") << QByteArray("1234567890123456789012345678901234567890") << false << 0.0f;
+        QTest::newRow("oltre l'intervallo esteso") << QByteArray("1e5000") << false << 0.0f;
+        QTest::newRow("esponente di 50 cifre") << QByteArray("1e" + QByteArray(50, '9')) << false << 0.0f;
+        QTest::newRow("100000 cifre") << QByteArray(100000, '1') << false << 0.0f;
     }
 
     void lettura()
@@ -176,33 +176,33 @@ private slots:
         QTest::addColumn<QByteArray>("testo");
         QTest::addColumn<QByteArray>("atteso");  // esadecimale(), or empty: not read
 
-        QTest::newRow("a tenth") << QByteArray("0,1") << esadecimale(0.1L);
+        QTest::newRow("un decimo") << QByteArray("0,1") << esadecimale(0.1L);
         QTest::newRow("2^53 + 1") << QByteArray("9007199254740993") << esadecimale(9007199254740993.0L);
-        QTest::newRow("one plus 10^-19")
+        QTest::newRow("uno più 10^-19")
             << QByteArray("1,0000000000000000001") << esadecimale(1.0000000000000000001L);
-        QTest::newRow("2^64 + 1, halfway: down to even")
+        QTest::newRow("2^64 + 1, a metà: giù al pari")
             << QByteArray("18446744073709551617") << esadecimale(18446744073709551616.0L);
-        QTest::newRow("2^64 + 3, halfway: up to even")
+        QTest::newRow("2^64 + 3, a metà: su al pari")
             << QByteArray("18446744073709551619") << esadecimale(18446744073709551620.0L);
-        QTest::newRow("2^64 + 1 and a 1 30000 digits on: up")
+        QTest::newRow("2^64 + 1 e un 1 30000 cifre dopo: su")
             << QByteArray("18446744073709551617," + QByteArray(30000, '0') + "1")
             << esadecimale(18446744073709551618.0L);
-        QTest::newRow("below half the smallest denormal: 0")
+        QTest::newRow("sotto metà del denormale più piccolo: 0")
             << QByteArray("1,8225997659412373012e-4951") << esadecimale(0.0L);
-        QTest::newRow("above half the smallest denormal")
+        QTest::newRow("sopra metà del denormale più piccolo")
             << QByteArray("1,8225997659412373013e-4951") << esadecimale(Lim::denorm_min());
-        QTest::newRow("a denormal") << QByteArray("1e-4940") << esadecimale(1e-4940L);
-        QTest::newRow("below the overflow threshold: the largest")
+        QTest::newRow("un denormale") << QByteArray("1e-4940") << esadecimale(1e-4940L);
+        QTest::newRow("sotto la soglia di traboccamento: il più grande")
             << QByteArray("1,1897314953572317650e4932") << esadecimale(Lim::max());
-        QTest::newRow("above the overflow threshold") << QByteArray("1,1897314953572317651e4932") << QByteArray();
+        QTest::newRow("sopra la soglia di traboccamento") << QByteArray("1,1897314953572317651e4932") << QByteArray();
         // Just below the point halfway between a power of two and the long
         // double under it, which has all 64 mantissa bits set: MinGW-w64's
         // strtold (gdtoa) gets these wrong, by 2^-63 or by a factor of 2^-63.
-        QTest::newRow("just below halfway under 2")
+        QTest::newRow("appena sotto il punto medio sotto 2")
             << QByteArray("1,999999999999999999945789891375724") << esadecimale(2.0L - 0x1p-63L);
-        QTest::newRow("just below halfway under 1024")
+        QTest::newRow("appena sotto il punto medio sotto 1024")
             << QByteArray("1023,999999999999999972244424384371") << esadecimale(1024.0L - 0x1p-54L);
-        QTest::newRow("just below halfway under 2^-14")
+        QTest::newRow("appena sotto il punto medio sotto 2^-14")
             << QByteArray("6103515624999999999834563877489394465025718261e-50") << esadecimale(0x1p-14L - 0x1p-78L);
     }
 
@@ -235,46 +235,46 @@ private slots:
         QTest::addColumn<Campi>("durante");
 
         // Fields are (volt, ampere, ohm).
-        QTest::newRow("V, initial texts") << int(Tensione) << Campi{"0", "0", "0"} << Campi{"0,00", "0", "0"} << 0 << Campi{};
-        QTest::newRow("I, initial texts") << int(Corrente) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0 << Campi{};
-        QTest::newRow("R, initial texts") << int(Resistenza) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0 << Campi{};
+        QTest::newRow("V, testi iniziali") << int(Tensione) << Campi{"0", "0", "0"} << Campi{"0,00", "0", "0"} << 0 << Campi{};
+        QTest::newRow("I, testi iniziali") << int(Corrente) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0 << Campi{};
+        QTest::newRow("R, testi iniziali") << int(Resistenza) << Campi{"0", "0", "0"} << Campi{"0", "0", "0"} << 0 << Campi{};
         QTest::newRow("V = 0,1 x 3") << int(Tensione) << Campi{"0", "0,1", "3"} << Campi{"0,30", "0,1", "3"} << 0 << Campi{};
-        QTest::newRow("V half away") << int(Tensione) << Campi{"0", "0,125", "1"} << Campi{"0,13", "0,125", "1"} << 0 << Campi{};
+        QTest::newRow("V, metà via dallo zero") << int(Tensione) << Campi{"0", "0,125", "1"} << Campi{"0,13", "0,125", "1"} << 0 << Campi{};
         QTest::newRow("I = 5 / 3") << int(Corrente) << Campi{"5", "0", "3"} << Campi{"5", "1,67", "3"} << 0 << Campi{};
-        QTest::newRow("I grouped") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0 << Campi{};
+        QTest::newRow("I raggruppata") << int(Corrente) << Campi{"1000", "x", "1"} << Campi{"1000", "1.000,00", "1"} << 0 << Campi{};
         QTest::newRow("R = 12 / 0,5") << int(Resistenza) << Campi{"12", "0,5", "9"} << Campi{"12", "0,5", "24,00"} << 0 << Campi{};
         QTest::newRow("R = 10 / 4") << int(Resistenza) << Campi{"10", "4", "0"} << Campi{"10", "4", "2,50"} << 0 << Campi{};
-        QTest::newRow("R, no volts: nothing changes") << int(Resistenza) << Campi{"0", "7", "0"} << Campi{"0", "7", "0"} << 0 << Campi{};
-        QTest::newRow("V, a lone separator reads 0") << int(Tensione) << Campi{"0", ",", "5"} << Campi{"0,00", ",", "5"} << 0 << Campi{};
+        QTest::newRow("R, senza volt: nulla cambia") << int(Resistenza) << Campi{"0", "7", "0"} << Campi{"0", "7", "0"} << 0 << Campi{};
+        QTest::newRow("V, un separatore da solo vale 0") << int(Tensione) << Campi{"0", ",", "5"} << Campi{"0,00", ",", "5"} << 0 << Campi{};
         QTest::newRow("V = 1, x ,5") << int(Tensione) << Campi{"0", "1,", ",5"} << Campi{"0,50", "1,", ",5"} << 0 << Campi{};
-        QTest::newRow("I infinite") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0 << Campi{};
-        QTest::newRow("R infinite") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0 << Campi{};
-        QTest::newRow("I, volt empty") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1 << Campi{};
-        QTest::newRow("I, ohm left grouped") << int(Corrente) << Campi{"5", "2", "1.234,00"}
+        QTest::newRow("I infinita") << int(Corrente) << Campi{"5", "7", "0"} << Campi{"5", "Infinita", "0"} << 0 << Campi{};
+        QTest::newRow("R infinita") << int(Resistenza) << Campi{"5", "0", "7"} << Campi{"5", "0", "Infinita"} << 0 << Campi{};
+        QTest::newRow("I, volt vuoto") << int(Corrente) << Campi{"", "2", "3"} << Campi{"", "2", "3"} << 1 << Campi{};
+        QTest::newRow("I, ohm lasciato raggruppato") << int(Corrente) << Campi{"5", "2", "1.234,00"}
                                              << Campi{"5", "Infinita", "1.234,00"} << 1 << Campi{};
-        QTest::newRow("V, both unreadable") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2 << Campi{};
-        QTest::newRow("V, two separators and empty") << int(Tensione) << Campi{"0", "1,2,3", ""} << Campi{"0,00", "1,2,3", ""}
+        QTest::newRow("V, entrambi illeggibili") << int(Tensione) << Campi{"9", "a", "b"} << Campi{"0,00", "a", "b"} << 2 << Campi{};
+        QTest::newRow("V, due separatori e vuoto") << int(Tensione) << Campi{"0", "1,2,3", ""} << Campi{"0,00", "1,2,3", ""}
                                                      << 2 << Campi{};
-        QTest::newRow("R, both unreadable") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2 << Campi{};
-        QTest::newRow("V, 40 digits") << int(Tensione) << Campi{"1", "1234567890123456789012345678901234567890", "2"}
+        QTest::newRow("R, entrambi illeggibili") << int(Resistenza) << Campi{"?", "!", "1"} << Campi{"?", "!", "1"} << 2 << Campi{};
+        QTest::newRow("V, 40 cifre") << int(Tensione) << Campi{"1", "1234567890123456789012345678901234567890", "2"}
                                       << Campi{"0,00", "1234567890123456789012345678901234567890", "2"} << 1 << Campi{};
-        QTest::newRow("I, 40-digit volts") << int(Corrente) << Campi{QString(40, QLatin1Char('9')), "0", "3"}
+        QTest::newRow("I, volt di 40 cifre") << int(Corrente) << Campi{QString(40, QLatin1Char('9')), "0", "3"}
                                            << Campi{QString(40, QLatin1Char('9')), "0", "3"} << 1 << Campi{};
-        QTest::newRow("V exponent form") << int(Tensione) << Campi{"0", "1e10", "1e10"}
+        QTest::newRow("V in forma esponenziale") << int(Tensione) << Campi{"0", "1e10", "1e10"}
                                          << Campi{"1,00000002004087734E20", "1e10", "1e10"} << 0 << Campi{};
-        QTest::newRow("V just below 10^18") << int(Tensione) << Campi{"0", "1e9", "1e9"}
+        QTest::newRow("V appena sotto 10^18") << int(Tensione) << Campi{"0", "1e9", "1e9"}
                                             << Campi{"999.999.984.306.749.440,00", "1e9", "1e9"} << 0 << Campi{};
-        QTest::newRow("I underflows to 0") << int(Corrente) << Campi{"1e-30", "1", "1e30"}
+        QTest::newRow("I sotto il minimo: 0") << int(Corrente) << Campi{"1e-30", "1", "1e30"}
                                            << Campi{"1e-30", "0,00", "1e30"} << 0 << Campi{};
-        QTest::newRow("negative pasted") << int(Tensione) << Campi{"0", "-2", "1,5"} << Campi{"-3,00", "-2", "1,5"} << 0 << Campi{};
+        QTest::newRow("negativo incollato") << int(Tensione) << Campi{"0", "-2", "1,5"} << Campi{"-3,00", "-2", "1,5"} << 0 << Campi{};
         // The second field is read only after the warning about the first has
         // been closed: a text changed meanwhile is the one read, and warns
         // again. Read in the other order, the rows see one warning only.
-        QTest::newRow("V reads ampere, then ohm") << int(Tensione) << Campi{"9", "a", "4"} << Campi{"0,00", "a", "x"} << 2
+        QTest::newRow("V legge ampere, poi ohm") << int(Tensione) << Campi{"9", "a", "4"} << Campi{"0,00", "a", "x"} << 2
                                                   << Campi{"", "", "x"};
-        QTest::newRow("I reads volt, then ohm") << int(Corrente) << Campi{"a", "7", "4"} << Campi{"a", "7", "x"} << 2
+        QTest::newRow("I legge volt, poi ohm") << int(Corrente) << Campi{"a", "7", "4"} << Campi{"a", "7", "x"} << 2
                                                 << Campi{"", "", "x"};
-        QTest::newRow("R reads ampere, then volt") << int(Resistenza) << Campi{"4", "a", "7"} << Campi{"x", "a", "7"}
+        QTest::newRow("R legge ampere, poi volt") << int(Resistenza) << Campi{"4", "a", "7"} << Campi{"x", "a", "7"}
                                                    << 2 << Campi{"x", "", ""};
     }
 
@@ -303,9 +303,9 @@ private slots:
     {
         QTest::addColumn<int>("operazione");
         QTest::addColumn<Campi>("campi");
-        QTest::newRow("V too large") << int(Tensione) << Campi{"1", "1e30", "1e30"};
-        QTest::newRow("I too large") << int(Corrente) << Campi{"3e38", "1", "1e-10"};
-        QTest::newRow("R too large") << int(Resistenza) << Campi{"-3e38", "1e-40", "1"};
+        QTest::newRow("V troppo grande") << int(Tensione) << Campi{"1", "1e30", "1e30"};
+        QTest::newRow("I troppo grande") << int(Corrente) << Campi{"3e38", "1", "1e-10"};
+        QTest::newRow("R troppo grande") << int(Resistenza) << Campi{"-3e38", "1e-40", "1"};
     }
 
     void overflow()

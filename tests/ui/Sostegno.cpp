@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Applicazione.h"
+#include "aspetto/Aspetto.h"
 
 namespace prova {
 
@@ -69,13 +70,23 @@ void tasto(QWidget* finestra, Qt::Key t, Qt::KeyboardModifiers modificatori)
     QTest::keyClick(finestra->windowHandle(), t, modificatori);
 }
 
+QLabel* cella(TForm1& f, int gruppo, int indice)
+{
+    return trova<QLabel>(&f, QStringLiteral("c%1%2").arg(gruppo).arg(indice));
+}
+
+bool coloriDelDesktop()
+{
+    return QApplication::palette() != volterna::tavolozzaPropria();
+}
+
 QList<int> segni(TForm1& f)
 {
     QList<int> risultato;
     for (const volterna::GruppoColori& g : volterna::GruppiColori) {
         int segnato = -1;
         for (int i = 0; i < 10; ++i) {
-            const QString testo = trova<QLabel>(&f, QStringLiteral("c%1%2").arg(g.numero).arg(i))->text();
+            const QString testo = cella(f, g.numero, i)->text();
             if (testo == QLatin1String("*"))
                 segnato = segnato == -1 ? i : -2;
             else if (!testo.isEmpty())

@@ -81,6 +81,13 @@ void digita(QWidget* campo, const QString& testo);
 // window's focus widget, and not at all when a modal box blocks the window.
 void tasto(QWidget* finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier);
 
+// The colour cell `c<gruppo><indice>`: cella(f, 13, 4) is c134.
+QLabel* cella(TForm1& f, int gruppo, int indice);
+
+// Whether the desktop gives colours of its own (a dark or high-contrast
+// scheme, say) rather than leaving the program its own look.
+bool coloriDelDesktop();
+
 // The colour index of each of the seven groups' marked cell, in group order,
 // e.g. {4, 7, 2, 0, 0, 0, 0}: -1 for a group with no mark, -2 for more than one.
 QList<int> segni(TForm1& f);

@@ -177,7 +177,7 @@ bool dentroIlBox(prova::Finestre& finestre, const QString& box, const std::funct
     if (box == QLatin1String("informazioni"))
         return prova::dentroModale(&finestre.f2(), [&] { prova::clic(trova(&f, "Image1")); },
                                    [&] { dentro(&finestre.f2()); });
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     const QString titolo = box == QLatin1String("avviso") ? QStringLiteral("Attenzione!!") : QStringLiteral("Volterna");
     bool suo = false;
     const bool aperto = prova::dentroBox([&] { prova::clic(trova(&f, "Button3")); }, [&](QMessageBox* m) {
@@ -404,7 +404,7 @@ void ProveAccessibilita::eventiPerIlLettore()
     QCOMPARE(registro.cambiSelezione(c113), 0);
 
     // A field tells its new text.
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     registro.svuota();
     prova::digita(trova(&f, "volttext"), QStringLiteral("5"));
     int testo = 0;
@@ -594,7 +594,7 @@ void ProveAccessibilita::boxDiUnAltraFinestra()
 
     interfaccia(&f, "c113")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(trova<QLabel>(&f, "lblvalore1")->text(), QStringLiteral("Valore 30,00 Ohm"));
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     trova<QLineEdit>(&f, "amperetext")->setText(QStringLiteral("2"));
     trova<QLineEdit>(&f, "ohmtext")->setText(QStringLiteral("4"));
     interfaccia(&f, "Button2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -799,7 +799,7 @@ void ProveAccessibilita::campi()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     QAccessibleInterface* i = interfaccia(&f, campo);
     QCOMPARE(i->role(), QAccessible::EditableText);
     QCOMPARE(i->text(QAccessible::Name), nome);
@@ -827,8 +827,7 @@ void ProveAccessibilita::testoDalLettoreFiltrato()
     // the same filter as the keys.
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* volt = trova<QLineEdit>(&f, "volttext");
+    QLineEdit* volt = prova::apriPaginaOhm(f).volt;
     QAccessibleInterface* campo = interfaccia(&f, "volttext");
     QAccessibleEditableTextInterface* modifica = campo->editableTextInterface();
     QVERIFY(modifica);
@@ -873,8 +872,7 @@ void ProveAccessibilita::soloCaratteriDaTastiera()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* ohm = trova<QLineEdit>(&f, "ohmtext");
+    QLineEdit* ohm = prova::apriPaginaOhm(f).ohm;
     ohm->setText(prima);
     QAccessibleInterface* campo = interfaccia(&f, "ohmtext");
     if (strada == QLatin1String("inserisci")) {
@@ -970,7 +968,7 @@ void ProveAccessibilita::paginaOhmPrimaDiMostrarla()
     QCOMPARE(f.PageControl1->currentIndex(), 0);
 
     // Shown afterwards, the page is the one the screen reader has read.
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     QCOMPARE(nelAlbero(&f, QStringLiteral("volttext"))->object(), f.pagina3().volttext);
     QVERIFY(!nelAlbero(&f, QStringLiteral("volttext"))->state().invisible);
 }
@@ -1044,7 +1042,7 @@ void ProveAccessibilita::unSoloFuoco()
     prova::tasto(&f, Qt::Key_Tab);
     QCOMPARE(chiHaIlFuoco(finestra), QStringList{"c110"});
 
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     trova(&f, "amperetext")->setFocus();
     QCOMPARE(chiHaIlFuoco(finestra), QStringList{"amperetext"});
 
@@ -1275,7 +1273,7 @@ void ProveAccessibilita::atSpiUnSoloFuoco()
     using prova::StatoAtSpi;
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     trova(&f, "volttext")->setFocus();
     QStringList conIlFuoco;
     std::function<void(const QString&)> visita = [&](const QString& p) {
@@ -1316,8 +1314,7 @@ void ProveAccessibilita::atSpiTesto()
     QFETCH(QString, atteso);
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* volt = trova<QLineEdit>(&f, "volttext");
+    QLineEdit* volt = prova::apriPaginaOhm(f).volt;
     volt->setText(QStringLiteral("12"));
     QCOMPARE(lettore.chiedi(percorso(volt), QStringLiteral("EditableText"), metodo, argomenti).size(), 1);
     QCOMPARE(volt->text(), atteso);
@@ -1358,8 +1355,7 @@ void ProveAccessibilita::atSpiDietroIlBox()
     QFETCH(QVariantList, argomenti);
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* volt = trova<QLineEdit>(&f, "volttext");
+    QLineEdit* volt = prova::apriPaginaOhm(f).volt;
     volt->setText(QStringLiteral("12"));
     QClipboard* appunti = QApplication::clipboard();
     appunti->setText(QStringLiteral("CLIP"));

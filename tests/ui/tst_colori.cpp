@@ -313,12 +313,12 @@ void ProveColori::initTestCase()
     // The run starts as a desktop with qt6ct's "darker" scheme starts the
     // program, and the scheme files are read as qt6ct reads them.
     QCOMPARE(QApplication::palette(), leggiSchema(kCartellaQt6ct + QStringLiteral("darker.conf")));
-QVERIFY(volterna::coloriDelDesktop());
+    QVERIFY(prova::coloriDelDesktop());
 
     // The program's own look, the reference: no desktop colours.
     propria_ = intera(QApplication::style()->standardPalette());
     impostaTavolozza(propria_);
-QVERIFY(!volterna::coloriDelDesktop());
+    QVERIFY(!prova::coloriDelDesktop());
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
     QVERIFY(misura(finestre, misurePropria_));

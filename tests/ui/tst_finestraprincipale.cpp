@@ -591,7 +591,7 @@ void ProveFinestraPrincipale::paginaOhm()
 {
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     struct Campo { const char* nome; QRect posto; };
     for (const Campo& c : {Campo{"volttext", {96, 32, 225, 28}}, Campo{"amperetext", {96, 96, 225, 28}},
                            Campo{"ohmtext", {96, 152, 225, 28}}}) {
@@ -702,7 +702,7 @@ void ProveFinestraPrincipale::risultatoRiletto()
     // A result with a thousands separator does not read back as a number.
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     prova::digita(trova(&f, "volttext"), QStringLiteral("1000"));
     prova::digita(trova(&f, "ohmtext"), QStringLiteral("1"));
     prova::RispondiAiBox risposte;
@@ -828,7 +828,7 @@ void ProveFinestraPrincipale::filtroTasti()
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     for (const char* nome : {"volttext", "amperetext", "ohmtext"}) {
         auto* campo = trova<QLineEdit>(&f, nome);
         campo->setFocus();
@@ -887,8 +887,7 @@ void ProveFinestraPrincipale::altGrNelCampo()
     // AltGr reaches Qt on Windows as Ctrl+Alt with the character it types.
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* campo = trova<QLineEdit>(&f, "ohmtext");
+    QLineEdit* campo = prova::apriPaginaOhm(f).ohm;
     campo->setFocus();
     prova::digita(campo, QStringLiteral("1"));
     const Qt::KeyboardModifiers altGr = Qt::ControlModifier | Qt::AltModifier;
@@ -904,8 +903,7 @@ void ProveFinestraPrincipale::caratteriNonAscii()
 {
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* campo = trova<QLineEdit>(&f, "amperetext");
+    QLineEdit* campo = prova::apriPaginaOhm(f).ampere;
     prova::digita(campo, QStringLiteral("1"));
     QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_Egrave, QString::fromUtf8("è"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString::fromUtf8("€"), Qt::NoModifier);
@@ -921,8 +919,7 @@ void ProveFinestraPrincipale::incollaNonFiltrato()
 {
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
-    prova::mostraPagina(f, 2);
-    auto* campo = trova<QLineEdit>(&f, "volttext");
+    QLineEdit* campo = prova::apriPaginaOhm(f).volt;
     campo->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("-1.5e3 V"));
     QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);

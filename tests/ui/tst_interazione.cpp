@@ -88,7 +88,7 @@ void ProveInterazione::finestraInformazioni()
     // Where the desktop gives colours of its own (Windows does), the ground
     // is its button shadow and the credits may take its text colour (the
     // colour tests check that rule); elsewhere the classic grey and aqua.
-    const bool coloriDesktop = volterna::coloriDelDesktop();
+    const bool coloriDesktop = prova::coloriDelDesktop();
     const QColor acqua(0, 0xFF, 0xFF);
     QCOMPARE(vista.pixelColor(60, 130),
              coloriDesktop ? QApplication::palette().color(QPalette::Active, QPalette::Dark) : grigio);
@@ -134,7 +134,7 @@ void ProveInterazione::informazioniPiuVolte()
     prova::clic(trova(&f, "c117"));
     prova::mostraPagina(f, 1);
     prova::clic(trova(&f, "c224"));
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     prova::digita(trova(&f, "volttext"), QStringLiteral("12,5"));
     prova::digita(trova(&f, "ohmtext"), QStringLiteral("abc"));
 

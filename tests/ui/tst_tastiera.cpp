@@ -251,7 +251,7 @@ void ProveTastiera::segnoDelFuoco()
     TForm1& f = finestre.f1();
     QTabBar* linguette = f.PageControl1->tabBar();
     for (const volterna::GruppoColori& g : volterna::GruppiColori) {
-        prova::mostraPaginaDi(f, f.cella(g.numero, 0));
+        prova::mostraPaginaDi(f, prova::cella(f, g.numero, 0));
         for (int i = 0; i < 10; ++i) {
             const QString nome = QStringLiteral("c%1%2").arg(g.numero).arg(i);
             auto* cella = trova<QLabel>(&f, nome);

@@ -87,7 +87,7 @@ void guida()
     });
     sonda->start(10);
 
-    prova::mostraPagina(*f, 2);
+    prova::apriPaginaOhm(*f);
     prova::digita(f->findChild<QWidget*>("volttext"), QStringLiteral("12"));
     prova::digita(f->findChild<QWidget*>("ohmtext"), QStringLiteral("3,5"));
 

@@ -32,11 +32,11 @@ void controlla(bool condizione, const QString& descrizione)
 void clicSulleCelle(TForm1& f)
 {
     for (const volterna::GruppoColori& g : volterna::GruppiColori) {
-        prova::mostraPaginaDi(f, f.cella(g.numero, 0));
+        prova::mostraPaginaDi(f, prova::cella(f, g.numero, 0));
         for (int i = 0; i < 10; ++i) {
-            prova::clic(f.cella(g.numero, i));
-            controlla(f.cella(g.numero, i)->text() == QLatin1String("*") &&
-                          (i == 0 || f.cella(g.numero, i - 1)->text().isEmpty()),
+            prova::clic(prova::cella(f, g.numero, i));
+            controlla(prova::cella(f, g.numero, i)->text() == QLatin1String("*") &&
+                          (i == 0 || prova::cella(f, g.numero, i - 1)->text().isEmpty()),
                       QStringLiteral("a click on c%1%2 moves the mark there").arg(g.numero).arg(i));
         }
     }
@@ -44,7 +44,7 @@ void clicSulleCelle(TForm1& f)
 
 void leggeDiOhm(TForm1& f)
 {
-    prova::mostraPagina(f, 2);
+    prova::apriPaginaOhm(f);
     const TForm1::PaginaOhm& o = f.pagina3();
     // Voltage writes 0 x 0; current and resistance keep their field when
     // the voltage reads as 0.

@@ -157,15 +157,14 @@ void eliminaPropria(QAccessibleInterface* descrizione)
     delete static_cast<WidgetAccessibile*>(descrizione);
 }
 
-// Set while Qt is asked for its own description of a widget.
-bool chiestaAQt = false;
-
 // Every widget's description, this program's own or Qt's, comes wrapped in
 // the one guard against acting behind a modal box (RichiesteDelLettore.h).
 // Qt asks with each class of the object from the most derived one up: the
 // first question is answered for the whole object.
 QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 {
+    // Set while Qt is asked for its own description of a widget.
+    static bool chiestaAQt = false;
     if (chiestaAQt || !oggetto || !oggetto->isWidgetType() ||
         classe != QLatin1String(oggetto->metaObject()->className()))
         return nullptr;

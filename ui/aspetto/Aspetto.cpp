@@ -6,26 +6,17 @@
 #include <QStyleFactory>
 
 #include <cstring>
-#include <optional>
 
 namespace volterna {
-
-namespace {
-
-// Built once the style is known (a QPalette is no static: it needs the
-// application object).
-std::optional<QPalette> tavolozzaDelloStile;
-
-}  // namespace
 
 void preparaAspetto()
 {
     if (QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(stile);
         // The palette stays the desktop's. Where the desktop gives none of
-        // its own, Qt's built-in one is the style's standard palette, which
-        // Fusion builds anew on every call: kept once.
-        tavolozzaDelloStile = stile->standardPalette();
+        // its own, Qt's built-in one is the style's standard palette: kept
+        // now that the style is known.
+        tavolozzaPropria();
     }
     scegliCaratteri();
     // The windows' font is the application's too: a widget that lays out
@@ -36,14 +27,11 @@ void preparaAspetto()
 
 const QPalette& tavolozzaPropria()
 {
-    if (!tavolozzaDelloStile)
-        tavolozzaDelloStile = QApplication::style()->standardPalette();
-    return *tavolozzaDelloStile;
-}
-
-bool coloriDelDesktop()
-{
-    return QApplication::palette() != tavolozzaPropria();
+    // Built the first time it is asked for, once the style is known (a
+    // QPalette is no static: it needs the application object); Fusion builds
+    // its standard palette anew on every call.
+    static const QPalette tavolozza = QApplication::style()->standardPalette();
+    return tavolozza;
 }
 
 QColor ombraPulsanti(const QPalette& tavolozza, QPalette::ColorGroup gruppo)

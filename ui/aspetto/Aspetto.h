@@ -26,11 +26,6 @@ void preparaAspetto();
 // gives no colours: the style's standard palette, built once.
 const QPalette& tavolozzaPropria();
 
-// Whether the desktop gives colours of its own (a dark or high-contrast
-// scheme, say) rather than leaving Qt's built-in ones; asked again, it
-// follows the desktop's palette while the program runs.
-bool coloriDelDesktop();
-
 // The system's button-shadow colour in one colour group of `tavolozza`: the
 // desktop's where it gives colours of its own, otherwise (the program's own
 // palette) the classic mid grey.

@@ -6,9 +6,6 @@ namespace volterna {
 
 namespace {
 
-QString sansSerif;
-QString conGrazie;
-
 // The first candidate installed as an outline font, or an empty name.
 // Asking for an installed face by its own name spares Qt the search for a
 // missing one (on Linux, fontconfig's sorted fallback list for each name
@@ -59,31 +56,55 @@ QStringList candidatiConGrazie()
 #endif
 }
 
-void scegliCaratteri()
+namespace {
+
+struct Famiglie {
+    QString sansSerif;
+    QString conGrazie;
+};
+
+Famiglie scelte()
 {
-    sansSerif = primaInstallata(candidatiSansSerif());
-    if (sansSerif.isEmpty())
-        sansSerif = candidatiSansSerif().first();
-    conGrazie = primaInstallata(candidatiConGrazie());
-    if (conGrazie.isEmpty()) {
+    Famiglie f;
+    f.sansSerif = primaInstallata(candidatiSansSerif());
+    if (f.sansSerif.isEmpty())
+        f.sansSerif = candidatiSansSerif().first();
+    f.conGrazie = primaInstallata(candidatiConGrazie());
+    if (f.conGrazie.isEmpty()) {
 #ifdef Q_OS_WIN
         // Where Qt would fall back to a face of its own choice, which on
         // Windows may be a symbol face, the sans-serif one is a text face.
-        conGrazie = sansSerif;
+        f.conGrazie = f.sansSerif;
 #else
-        conGrazie = candidatiConGrazie().first();
+        f.conGrazie = candidatiConGrazie().first();
 #endif
     }
+    return f;
+}
+
+// Chosen the first time a face is asked for (the font database needs the
+// application object), and kept.
+const Famiglie& famiglie()
+{
+    static const Famiglie f = scelte();
+    return f;
+}
+
+}  // namespace
+
+void scegliCaratteri()
+{
+    famiglie();
 }
 
 QString famigliaSansSerif()
 {
-    return sansSerif.isEmpty() ? candidatiSansSerif().first() : sansSerif;
+    return famiglie().sansSerif;
 }
 
 QString famigliaConGrazie()
 {
-    return conGrazie.isEmpty() ? candidatiConGrazie().first() : conGrazie;
+    return famiglie().conGrazie;
 }
 
 QFont caratterePredefinito(int altezzaPixel)

@@ -12,8 +12,9 @@ namespace volterna {
 // candidates that is installed as an outline font. When none is, the first
 // candidate is asked for and Qt falls back as it does for any missing face;
 // on Windows, where that may end on a symbol face, the serif name takes the
-// sans-serif face instead. Call after the application object exists and
-// before any font of the windows is made; preparaAspetto() does.
+// sans-serif face instead. The first face asked for chooses too; call it
+// after the application object exists and before any font of the windows is
+// made, as preparaAspetto() does.
 void scegliCaratteri();
 
 // The faces tried, in order, for "MS Sans Serif" and for "Times New Roman".
@@ -25,7 +26,7 @@ void scegliCaratteri();
 QStringList candidatiSansSerif();
 QStringList candidatiConGrazie();
 
-// The chosen faces (the first candidate before scegliCaratteri() has run).
+// The chosen faces.
 QString famigliaSansSerif();
 QString famigliaConGrazie();
 
