@@ -1,6 +1,7 @@
 #include "SondaAvvio.h"
 
 #include <QAccessible>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -168,6 +169,7 @@ private:
         tPronto_ = adessoNs();
         hwmPronto_ = picoResidenteKb();
         usoPronto_ = uso();
+        copiaMappe();
         forseFine();
     }
 
@@ -179,6 +181,26 @@ private:
             return;
         if (!pronto_ && !finito_)
             QTimer::singleShot(0, this, [this] { controllaDalTimer(); });
+    }
+
+    // With VOLTERNA_BANCO_MAPPE=FILE, the process's memory map at "ready"
+    // (/proc/self/smaps, resident size by mapping) is copied to FILE, to see
+    // which library or heap the peak memory is in.
+    static void copiaMappe()
+    {
+        const QByteArray destinazione = qgetenv("VOLTERNA_BANCO_MAPPE");
+        if (destinazione.isEmpty())
+            return;
+        std::FILE* da = std::fopen("/proc/self/smaps", "r");
+        std::FILE* a = std::fopen(destinazione.constData(), "w");
+        char blocco[4096];
+        std::size_t n;
+        while (da && a && (n = std::fread(blocco, 1, sizeof blocco, da)) > 0)
+            std::fwrite(blocco, 1, n, a);
+        if (da)
+            std::fclose(da);
+        if (a)
+            std::fclose(a);
     }
 
     // Both instants known: "painted" is the later of the paint and "ready".

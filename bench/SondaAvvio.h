@@ -20,6 +20,9 @@
 //   pronto <ready ns> <painted ns> <VmHWM kB at ready> <ru_maxrss kB at ready>
 //          <VmHWM kB at painted> <processor µs at ready>
 //
+// With VOLTERNA_BANCO_MAPPE=FILE it also copies /proc/self/smaps to FILE at
+// "ready" (bench/mappe_avvio.sh compares two such copies).
+//
 // The process's own start is not known to it with any precision
 // (/proc/self/stat counts in 10 ms ticks): volterna_bench_misura_avvio takes
 // the clock just before it spawns the process and subtracts.

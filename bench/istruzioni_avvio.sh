@@ -21,10 +21,13 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-echo "| Program | instructions to ready | ready → painted | ratio to ready | ratio to painted |"
-echo "|---|---:|---:|---:|---:|"
+# The ratios are to the first program; the last column is to the second
+# (Volterna against the plain window as well as the bare one).
+echo "| Program | instructions to ready | ready → painted | ratio to ready | ratio to painted | ratio to painted, against the second |"
+echo "|---|---:|---:|---:|---:|---:|"
 first_ready=""
 first_painted=""
+second_painted=""
 for pair in "$@"; do
     name=${pair%%=*}
     program=${pair#*=}
@@ -38,7 +41,14 @@ for pair in "$@"; do
     # Part 1 ends at "ready", part 2 at "painted".
     ready=$(sed -n 's/^summary: //p' "$dir/cg.1")
     painted=$(sed -n 's/^summary: //p' "$dir/cg.2")
-    [ -n "$first_ready" ] || { first_ready=$ready; first_painted=$((ready + painted)); }
+    if [ -z "$first_ready" ]; then
+        first_ready=$ready
+        first_painted=$((ready + painted))
+    elif [ -z "$second_painted" ]; then
+        second_painted=$((ready + painted))
+    fi
     LC_ALL=C awk -v n="$name" -v r="$ready" -v p="$painted" -v fr="$first_ready" -v fp="$first_painted" \
-        'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | %.3f |\n", n, r / 1e6, p / 1e6, r / fr, (r + p) / fp }'
+        -v sp="${second_painted:-0}" \
+        'BEGIN { printf "| %s | %.1f M | %.1f M | %.3f | %.3f | %s |\n", n, r / 1e6, p / 1e6, r / fr, (r + p) / fp,
+                 (sp > 0 ? sprintf("%.3f", (r + p) / sp) : "–") }'
 done

@@ -4,8 +4,10 @@
 // time the process has used by "ready" and its peak resident memory then, as
 // the probe of SondaAvvio.h reports them. The first program is the reference
 // for the ratios: beside the ratio of the medians, the median of the ratios
-// within each round ("paired", to ready and to painted), which a machine whose speed drifts disturbs
-// less. The environment (platform, display, locale) is passed on unchanged.
+// within each round ("paired", to ready and to painted), which a machine
+// whose speed drifts disturbs less. With three programs or more a second
+// table gives the later ones against the second program. The environment
+// (platform, display, locale) is passed on unchanged.
 //
 //   volterna_bench_misura_avvio RUNS NAME=PROGRAM [NAME=PROGRAM...]
 
@@ -38,8 +40,6 @@ struct Programma {
     std::string nome;
     std::string percorso;
     std::vector<double> prontoMs, dipintoMs, cpuMs, hwmKb;
-    std::vector<double> rapportiPronto;   // ready / the reference's ready in the same round
-    std::vector<double> rapportiDipinto;  // the same for painted
     int falliti = 0;
 };
 
@@ -140,6 +140,8 @@ int main(int argc, char** argv)
         programmi.push_back(p);
     }
 
+    // Every counted round, each program's run in it.
+    std::vector<std::vector<Esito>> rounds;
     // Round 0 warms the page cache and the display server up.
     for (int giro = 0; giro <= giri; ++giro) {
         std::vector<Esito> esiti(programmi.size());
@@ -151,6 +153,7 @@ int main(int argc, char** argv)
         }
         if (giro == 0)
             continue;
+        rounds.push_back(esiti);
         for (std::size_t i = 0; i < programmi.size(); ++i) {
             Programma& p = programmi[i];
             const Esito& e = esiti[i];
@@ -162,12 +165,6 @@ int main(int argc, char** argv)
             p.dipintoMs.push_back(e.dipintoMs);
             p.cpuMs.push_back(e.cpuMs);
             p.hwmKb.push_back(e.hwmKb);
-            // The machine's speed drifts from one round to the next: the
-            // ratio within a round, next to the reference, drifts less.
-            if (esiti[0].ok) {
-                p.rapportiPronto.push_back(e.prontoMs / esiti[0].prontoMs);
-                p.rapportiDipinto.push_back(e.dipintoMs / esiti[0].dipintoMs);
-            }
         }
     }
 
@@ -176,25 +173,50 @@ int main(int argc, char** argv)
             std::printf("%s: no run succeeded\n", p.nome.c_str());
             return 1;
         }
-    const Programma& rif = programmi.front();
-    const double rifPronto = quantile(rif.prontoMs, 0.5);
-    const double rifDipinto = quantile(rif.dipintoMs, 0.5);
-    const double rifHwm = quantile(rif.hwmKb, 0.5);
+    // Ratios to program `r`: of the medians, and "paired", the median of
+    // the ratios within each round where both ran (the machine's speed
+    // drifts from one round to the next; the ratio within a round less).
+    struct Rapporti {
+        double pronto, prontoAppaiato, dipinto, dipintoAppaiato, memoria;
+    };
+    const auto rapporti = [&](std::size_t i, std::size_t r) {
+        std::vector<double> pronti, dipinti;
+        for (const std::vector<Esito>& giro : rounds)
+            if (giro[i].ok && giro[r].ok) {
+                pronti.push_back(giro[i].prontoMs / giro[r].prontoMs);
+                dipinti.push_back(giro[i].dipintoMs / giro[r].dipintoMs);
+            }
+        const Programma &p = programmi[i], &rif = programmi[r];
+        return Rapporti{quantile(p.prontoMs, 0.5) / quantile(rif.prontoMs, 0.5), quantile(pronti, 0.5),
+                        quantile(p.dipintoMs, 0.5) / quantile(rif.dipintoMs, 0.5), quantile(dipinti, 0.5),
+                        quantile(p.hwmKb, 0.5) / quantile(rif.hwmKb, 0.5)};
+    };
     std::printf("| Program | runs | ready, median ms | ready, IQR ms | painted, median ms | processor time to ready, "
                 "median ms | peak RSS at ready, kB | ready ratio | ready ratio, paired | painted ratio "
                 "| painted ratio, paired | memory ratio |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     int falliti = 0;
-    for (const Programma& p : programmi) {
+    for (std::size_t i = 0; i < programmi.size(); ++i) {
+        const Programma& p = programmi[i];
         falliti += p.falliti;
-        const double pronto = quantile(p.prontoMs, 0.5);
-        const double dipinto = quantile(p.dipintoMs, 0.5);
-        const double hwm = quantile(p.hwmKb, 0.5);
+        const Rapporti x = rapporti(i, 0);
         std::printf("| %s | %zu | %.1f | %.1f–%.1f | %.1f | %.1f | %.0f | %.3f | %.3f | %.3f | %.3f | %.3f |\n",
-                    p.nome.c_str(), p.prontoMs.size(), pronto, quantile(p.prontoMs, 0.25),
-                    quantile(p.prontoMs, 0.75), dipinto, quantile(p.cpuMs, 0.5), hwm, pronto / rifPronto,
-                    quantile(p.rapportiPronto, 0.5), dipinto / rifDipinto, quantile(p.rapportiDipinto, 0.5),
-                    hwm / rifHwm);
+                    p.nome.c_str(), p.prontoMs.size(), quantile(p.prontoMs, 0.5), quantile(p.prontoMs, 0.25),
+                    quantile(p.prontoMs, 0.75), quantile(p.dipintoMs, 0.5), quantile(p.cpuMs, 0.5),
+                    quantile(p.hwmKb, 0.5), x.pronto, x.prontoAppaiato, x.dipinto, x.dipintoAppaiato, x.memoria);
+    }
+    // With three programs or more, the later ones against the second too
+    // (the start-up: Volterna against the plain window as well as the bare one).
+    if (programmi.size() >= 3) {
+        std::printf("\n| Against %s | ready ratio | ready ratio, paired | painted ratio | painted ratio, paired "
+                    "| memory ratio |\n",
+                    programmi[1].nome.c_str());
+        std::printf("|---|---:|---:|---:|---:|---:|\n");
+        for (std::size_t i = 2; i < programmi.size(); ++i) {
+            const Rapporti x = rapporti(i, 1);
+            std::printf("| %s | %.3f | %.3f | %.3f | %.3f | %.3f |\n", programmi[i].nome.c_str(), x.pronto,
+                        x.prontoAppaiato, x.dipinto, x.dipintoAppaiato, x.memoria);
+        }
     }
     if (falliti)
         std::printf("\n%d run(s) failed and are not counted.\n", falliti);

@@ -25,6 +25,7 @@ public:
 
     // Builds the controls unless they are already there.
     void prepara();
+    bool costruita() const { return !costruisci_; }
 
 protected:
     void showEvent(QShowEvent* evento) override;

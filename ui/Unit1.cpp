@@ -18,6 +18,7 @@
 #include "accesso/FiltroTasti.h"
 #include "LeggeOhm.h"
 #include "accesso/Modale.h"
+#include "PaginaDifferita.h"
 #include "DisegnoPagine.h"
 #include "scrivania/Posizione.h"
 #include "scrivania/SeparatoriRegionali.h"
@@ -83,10 +84,16 @@ void TForm1::collegaEventi()
     copia->setObjectName(QStringLiteral("scorciatoiaCopia"));
     connect(copia, &QShortcut::activated, this, &TForm1::copiaValore);
     for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
-        volterna::offriCopiaValore(this->*pagina.valore, [this, &pagina] { return valoreDaCopiare(pagina); });
+        if (this->*pagina.valore)
+            collegaPaginaColori(pagina);
+}
+
+void TForm1::collegaPaginaColori(const volterna::DisegnoPagina& pagina)
+{
+    volterna::offriCopiaValore(this->*pagina.valore, [this, &pagina] { return valoreDaCopiare(pagina); });
     // The seventy colour cells share one handler: group and colour decide the rest.
-    for (const auto& celleGruppo : celle_)
-        for (CellaColore* c : celleGruppo)
+    for (const volterna::GruppoColori& gruppo : pagina.calcolo->gruppi())
+        for (CellaColore* c : celle_[std::size_t(&gruppo - volterna::GruppiColori.data())])
             connect(c, &EtichettaCliccabile::clic, this, [this, c] { cellaClick(c->gruppo(), c->colore().indice); });
 }
 
@@ -143,7 +150,8 @@ bool TForm1::event(QEvent* evento)
         // The values shown so far are written again with the new separators.
         if (esecuzioniFormActivate_ > 0)
             for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine)
-                mostraValore(pagina);
+                if (this->*pagina.valore)
+                    mostraValore(pagina);
         break;
     default:
         break;
@@ -196,16 +204,24 @@ void TForm1::closeEvent(QCloseEvent* evento)
 void TForm1::FormActivate()
 {
     volterna::eseguiGestore([this] {
-        lbltolleranza1->setText(QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"));
-        lbltolleranza2->setText(QStringLiteral("Tolleranza:\nMarrone: 1%\nRosso: 2%\nVerde: 5%"));
         Calcolatori1.AzzeraCalcolatori();
-        for (const volterna::GruppoColori& gruppo : volterna::GruppiColori)
-            cellaDi(gruppo.numero, 0)->seleziona(true);
         for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine) {
             Calcolatori1.calcolaPagina(*pagina.calcolo);
-            mostraValore(pagina);
+            // A page not built yet gets it when it is (costruisciPaginaColori).
+            if (this->*pagina.valore)
+                azzeraPaginaColori(pagina);
         }
     });
+}
+
+void TForm1::azzeraPaginaColori(const volterna::DisegnoPagina& pagina)
+{
+    static const QString legende[] = {QStringLiteral("Tolleranza:\nOro: 5%\nArgento: 10%"),
+                                      QStringLiteral("Tolleranza:\nMarrone: 1%\nRosso: 2%\nVerde: 5%")};
+    (this->*pagina.legenda)->setText(legende[std::size_t(&pagina - volterna::DisegniDellePagine.data())]);
+    for (const volterna::GruppoColori& gruppo : pagina.calcolo->gruppi())
+        cellaDi(gruppo.numero, 0)->seleziona(true);
+    mostraValore(pagina);
 }
 
 void TForm1::PulisciGruppo(const volterna::GruppoColori& gruppo, int segnata)

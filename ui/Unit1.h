@@ -59,12 +59,15 @@ public:
     QLabel* lbltolleranza1;
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3;
 
-    // "Resistenza a 4 colori"
+    // "Resistenza a 4 colori". The page is there from the start; its controls
+    // (null until then) are built the first time it is shown, a screen reader
+    // asks for them, or cella() is asked for one of its cells.
     QWidget* TabSheet2;
-    QLabel* lbltolleranza2;
-    QLabel* lblvalore2;
-    volterna::FiguraContornata *Shape10, *Shape6, *Shape7, *Shape8, *Shape9, *Shape11;
-    QGroupBox *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7;
+    QLabel* lbltolleranza2 = nullptr;
+    QLabel* lblvalore2 = nullptr;
+    volterna::FiguraContornata *Shape10 = nullptr, *Shape6 = nullptr, *Shape7 = nullptr, *Shape8 = nullptr,
+                               *Shape9 = nullptr, *Shape11 = nullptr;
+    QGroupBox *GroupBox4 = nullptr, *GroupBox5 = nullptr, *GroupBox6 = nullptr, *GroupBox7 = nullptr;
 
     // "Legge di Ohm". The page is there from the start; its controls are
     // built the first time it is shown, a screen reader asks for them, or
@@ -105,8 +108,15 @@ protected:
 private:
     // The layout (Unit1Disposizione.cpp): every control in its place.
     void disponiControlli();
-    // A colour-code page from its description.
+    // A colour-code page from its description: the page in front at start-up
+    // with its controls, the other one empty (PaginaDifferita), filled by
+    // costruisciPaginaColori() when first wanted.
     void creaDisegnoPagina(const volterna::DisegnoPagina& pagina);
+    void riempiPaginaColori(const volterna::DisegnoPagina& pagina);
+    void costruisciPaginaColori(const volterna::DisegnoPagina& pagina);
+    // What the first activation sets on a colour-code page whose controls
+    // are built: the legend, the first colour of each band marked, the value.
+    void azzeraPaginaColori(const volterna::DisegnoPagina& pagina);
     void creaCelle(std::size_t gruppo, QGroupBox* scatola, const volterna::DisegnoPagina& pagina);
     // The "Legge di Ohm" page, empty; costruisciPagina3() fills it.
     void creaPagina3();
@@ -118,6 +128,7 @@ private:
     // The controls' events to their handlers; those of "Legge di Ohm" once
     // it is built.
     void collegaEventi();
+    void collegaPaginaColori(const volterna::DisegnoPagina& pagina);
     void collegaPagina3();
     // A button's click to its handler, unless a modal box holds the window.
     void collegaPulsante(QPushButton* pulsante, void (TForm1::*gestore)());

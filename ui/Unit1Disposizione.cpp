@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "aspetto/Aspetto.h"
 #include "accesso/BandaColori.h"
@@ -202,7 +203,12 @@ void TForm1::disponiControlli()
 void TForm1::concatenaTab()
 {
     QWidget* dopoBande = pagina3_ ? static_cast<QWidget*>(pagina3_->volttext) : Button1;
-    volterna::BandaColori::mettiInCatena(PageControl1->tabBar(), bande_, dopoBande);
+    // The band groups of the pages built so far.
+    std::vector<volterna::BandaColori*> bande;
+    for (volterna::BandaColori* banda : bande_)
+        if (banda)
+            bande.push_back(banda);
+    volterna::BandaColori::mettiInCatena(PageControl1->tabBar(), bande, dopoBande);
     if (!pagina3_)
         return;
     const PaginaOhm& p = *pagina3_;
@@ -214,15 +220,26 @@ void TForm1::concatenaTab()
     setTabOrder(p.Button4, Button1);
 }
 
-// A colour-code page from its description: the value label, the legend, the
-// resistor, and a box of ten colour cells for each of its band groups.
+// A colour-code page from its description. Only the page in front at start-up
+// is filled now: the other costs nothing until it is shown or a screen reader
+// asks for it, as the Ohm's law page.
 void TForm1::creaDisegnoPagina(const volterna::DisegnoPagina& d)
 {
-    auto* scheda = new QWidget;
+    const bool subito = &d == &volterna::DisegniDellePagine.front();
+    QWidget* scheda = subito ? new QWidget
+                             : new volterna::PaginaDifferita([this, &d] { costruisciPaginaColori(d); });
     scheda->setObjectName(QString::fromLatin1(d.nomeScheda));
     PageControl1->addTab(scheda, QString::fromUtf8(d.linguetta));
     this->*d.scheda = scheda;
+    if (subito)
+        riempiPaginaColori(d);
+}
 
+// The controls of a colour-code page: the value label, the legend, the
+// resistor, and a box of ten colour cells for each of its band groups.
+void TForm1::riempiPaginaColori(const volterna::DisegnoPagina& d)
+{
+    QWidget* scheda = this->*d.scheda;
     const auto creaLegenda = [&] { this->*d.legenda = etichettaTolleranza(scheda, d.nomeLegenda, d.postoLegenda); };
     if (d.legendaPrima)
         creaLegenda();
@@ -242,6 +259,19 @@ void TForm1::creaDisegnoPagina(const volterna::DisegnoPagina& d)
         this->*s.scatola = box;
         creaCelle(std::size_t(&gruppo - volterna::GruppiColori.data()), box, d);
     }
+}
+
+// A page filled after start-up gets what the start-up gave the other: the
+// boxes' style, the handlers, the first activation's texts and marks, its
+// place in the Tab chain.
+void TForm1::costruisciPaginaColori(const volterna::DisegnoPagina& d)
+{
+    riempiPaginaColori(d);
+    volterna::stileScatolePagine(PageControl1);
+    collegaPaginaColori(d);
+    if (esecuzioniFormActivate_ > 0)
+        azzeraPaginaColori(d);
+    concatenaTab();
 }
 
 // The ten colour cells of group `n`, one per colour of the scale, in two rows of five.

@@ -12,6 +12,7 @@
 
 #include "Applicazione.h"
 #include "aspetto/Aspetto.h"
+#include "PaginaDifferita.h"
 
 namespace prova {
 
@@ -109,9 +110,21 @@ QList<int> segniDopo(const QStringList& celle)
     return risultato;
 }
 
+bool preparaPagine(const QObject* dove)
+{
+    bool costruite = false;
+    for (volterna::PaginaDifferita* pagina : dove->findChildren<volterna::PaginaDifferita*>())
+        if (!pagina->costruita()) {
+            pagina->prepara();
+            costruite = true;
+        }
+    return costruite;
+}
+
 QStringList statoPrincipale(TForm1& f)
 {
-    QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(), f.lblvalore2->text()};
+    QStringList stato{QString::number(f.PageControl1->currentIndex()), f.lblvalore1->text(),
+                      trova<QLabel>(&f, QStringLiteral("lblvalore2"))->text()};
     const TForm1::PaginaOhm& ohm = f.pagina3();
     for (const QLineEdit* campo : {ohm.volttext, ohm.amperetext, ohm.ohmtext})
         stato << campo->text() << QString::number(campo->cursorPosition()) << campo->selectedText();

@@ -30,12 +30,19 @@ namespace prova {
 // look, then the test object's functions.
 int eseguiProve(int argc, char** argv, QObject& prove);
 
-// The child of `dove` named `nome`; throws when there is none, so that a
-// renamed control fails the test instead of crashing it.
+// Builds the pages under `dove` whose controls are built when first wanted
+// (PaginaDifferita), as the program builds them; false if there was none.
+bool preparaPagine(const QObject* dove);
+
+// The child of `dove` named `nome`, building the pages not yet built if it is
+// on none of the others; throws when there is none, so that a renamed
+// control fails the test instead of crashing it.
 template <typename T = QWidget>
 T* trova(const QObject* dove, const QString& nome)
 {
     T* w = dove->findChild<T*>(nome);
+    if (!w && preparaPagine(dove))
+        w = dove->findChild<T*>(nome);
     if (!w)
         throw std::runtime_error("no control named " + nome.toStdString());
     return w;

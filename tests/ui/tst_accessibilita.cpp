@@ -223,6 +223,7 @@ private slots:
     void pulsanti_data();
     void pulsanti();
     void paginaOhmPrimaDiMostrarla();
+    void paginaQuattroColoriPrimaDiMostrarla();
     void figuraDiAiuto();
     void nessunControlloSenzaNome();
     void finestraPrincipaleCornice();
@@ -971,6 +972,38 @@ void ProveAccessibilita::paginaOhmPrimaDiMostrarla()
     prova::apriPaginaOhm(f);
     QCOMPARE(nelAlbero(&f, QStringLiteral("volttext"))->object(), f.pagina3().volttext);
     QVERIFY(!nelAlbero(&f, QStringLiteral("volttext"))->state().invisible);
+}
+
+void ProveAccessibilita::paginaQuattroColoriPrimaDiMostrarla()
+{
+    // A screen reader reads "Resistenza a 4 colori" whole while the first page
+    // is in front, as the first activation left it: the value, the legend,
+    // the four band groups with their cells, the first colour of each marked.
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QAccessibleInterface* pagina = nelAlbero(&f, QStringLiteral("TabSheet2"));
+    QCOMPARE(pagina->text(QAccessible::Name), QStringLiteral("Resistenza a 4 colori"));
+    QVERIFY(pagina->state().invisible);
+    QCOMPARE(nelAlbero(pagina, QStringLiteral("lblvalore2"))->text(QAccessible::Name),
+             QStringLiteral("Valore 0,00 Ohm"));
+    QCOMPARE(nelAlbero(pagina, QStringLiteral("lbltolleranza2"))->text(QAccessible::Name),
+             QStringLiteral("Tolleranza:\nMarrone: 1%\nRosso: 2%\nVerde: 5%"));
+    QStringList celle, segnate;
+    for (QAccessibleInterface* i : albero(QAccessible::queryAccessibleInterface(&f)))
+        if (i->object() && i->object()->objectName().startsWith(QLatin1Char('c')) && i->role() == QAccessible::RadioButton) {
+            celle << i->object()->objectName();
+            if (i->state().checked)
+                segnate << i->object()->objectName();
+        }
+    QCOMPARE(celle.size(), 70);
+    QCOMPARE(segnate, (QStringList{"c110", "c120", "c130", "c210", "c220", "c230", "c240"}));
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+
+    // Shown afterwards, the page is the one the screen reader has read.
+    QObject* letta = nelAlbero(&f, QStringLiteral("c245"))->object();
+    prova::mostraPagina(f, 1);
+    QCOMPARE(prova::cella(f, 24, 5), letta);
+    QVERIFY(!nelAlbero(&f, QStringLiteral("c245"))->state().invisible);
 }
 
 void ProveAccessibilita::figuraDiAiuto()

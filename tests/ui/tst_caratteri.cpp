@@ -289,9 +289,9 @@ void ProveCaratteri::facce()
 {
     prova::Finestre finestre;
     QVERIFY(finestre.attivata());
-    // The character heights of the main window (the Ohm's law page built
-    // the program's own way) and of the about box.
-    finestre.f1().pagina3();
+    // The character heights of the main window (the pages not shown yet
+    // built the program's own way) and of the about box.
+    prova::preparaPagine(&finestre.f1());
     QCOMPARE(controllaFacce(&finestre.f1()), (QSet<int>{11, 13, 16, 21, 29, 32, 40}));
     QCOMPARE(controllaFacce(&finestre.f2()), (QSet<int>{11, 19, 24}));
 }
@@ -400,6 +400,8 @@ void ProveCaratteri::finestraPrincipale()
         prova::clic(trova(&f, pagina == 0 ? "c129" : "c229"));
         prova::clic(trova(&f, pagina == 0 ? "c139" : "c249"));
     }
+    // Every page's captions, those not shown yet built the program's own way.
+    prova::preparaPagine(&f);
     controllaIntera(&f, 20);
     if (pagina != 2) {
         // The focus ring would count as the mark's ink.

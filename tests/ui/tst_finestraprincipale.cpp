@@ -448,6 +448,7 @@ void ProveFinestraPrincipale::corniciDelleScatole()
     // pixel as Fusion draws it.
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
+    prova::preparaPagine(&f);  // the 4-band page too, as the program builds it
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QVERIFY(fusion);
     const QList<QGroupBox*> scatole = f.findChildren<QGroupBox*>();
@@ -1067,7 +1068,7 @@ void ProveFinestraPrincipale::cambioImpostazioniRegionali()
     QCoreApplication::sendEvent(&f, &cambio);
     // The values shown are written again at once, before any click.
     const QString riscritto1 = f.lblvalore1->text();
-    const QString riscritto2 = f.lblvalore2->text();
+    const QString riscritto2 = trova<QLabel>(&f, "lblvalore2")->text();
     prova::clic(trova(&f, "c133"));
     const QString valore = f.lblvalore1->text();
     auto [volt, ampere, ohm] = prova::apriPaginaOhm(f);
