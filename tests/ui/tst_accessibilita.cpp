@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -240,6 +241,8 @@ private slots:
     void atSpiInformazioni();
     void atSpiDietroIlBox_data();
     void atSpiDietroIlBox();
+    void atSpiMenu_data();
+    void atSpiMenu();
 
 private:
     // The screen reader's end of AT-SPI, where there is one.
@@ -1329,6 +1332,103 @@ void ProveAccessibilita::atSpiDietroIlBox()
     QCOMPARE(appuntiDurante, QStringLiteral("CLIP"));
     QCOMPARE(volt->text(), QStringLiteral("12"));
     QCOMPARE(appunti->text(), QStringLiteral("CLIP"));
+#endif
+}
+
+void ProveAccessibilita::atSpiMenu_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<bool>("dietroIlBox");
+    QTest::addColumn<QString>("appunti");
+    QTest::addColumn<QString>("selezione");
+    QTest::newRow("menu del campo: Copia") << 2 << "volttext" << "Copia" << false << "12" << "12";
+    QTest::newRow("menu del campo: Seleziona tutto") << 2 << "volttext" << "Seleziona tutto" << false << "(prima)"
+                                                      << "12";
+    QTest::newRow("menu del valore: Copia valore") << 0 << "lblvalore1" << "Copia valore" << false << "0,00 Ohm"
+                                                    << "";
+    QTest::newRow("menu del campo dietro il box") << 2 << "volttext" << "Seleziona tutto" << true << "(prima)" << "";
+    QTest::newRow("menu del valore dietro il box") << 0 << "lblvalore1" << "Copia valore" << true << "(prima)"
+                                                    << "";
+}
+
+void ProveAccessibilita::atSpiMenu()
+{
+    // A context menu as a screen reader finds it: a popup menu with its
+    // items, each pressable, but not while a modal box holds the window.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(int, pagina);
+    QFETCH(QString, controllo);
+    QFETCH(QString, voce);
+    QFETCH(bool, dietroIlBox);
+    QFETCH(QString, appunti);
+    QFETCH(QString, selezione);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, pagina);
+    auto* w = trova<QWidget>(&f, controllo);
+    auto* campo = qobject_cast<QLineEdit*>(w);
+    if (campo) {
+        campo->setText(QStringLiteral("12"));
+        // Something to copy; nothing selected for the rest.
+        if (voce == QLatin1String("Copia"))
+            campo->selectAll();
+        else
+            campo->deselect();
+    }
+    QApplication::clipboard()->setText(QStringLiteral("(prima)"));
+    QString ruoloMenu;
+    QStringList voci;
+    bool premuta = false, raggiungibile = false;
+    const bool aperto = prova::dentroMenu(
+        [&] {
+            QWidget* finestra = w->window();
+            QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              w->mapTo(finestra, QPoint(w->width() / 2, w->height() / 2)));
+        },
+        [&](QMenu* menu) {
+            const QString suo = percorso(menu);
+            ruoloMenu = lettore.ruolo(suo);
+            QString daPremere;
+            for (const QString& figlio : lettore.figli(suo)) {
+                const QString ruolo = lettore.ruolo(figlio);
+                if (ruolo == QLatin1String("separator"))
+                    continue;
+                const QString nome = lettore.nome(figlio).section(QLatin1Char('\t'), 0, 0);
+                voci << ruolo + QLatin1Char('=') + nome;
+                if (nome == voce)
+                    daPremere = figlio;
+            }
+            const auto premi = [&] {
+                premuta = lettore.chiedi(daPremere, QStringLiteral("Action"), QStringLiteral("DoAction"), {0})
+                              .size() == 1;
+                QCoreApplication::processEvents();
+            };
+            if (!dietroIlBox) {
+                premi();
+                return;
+            }
+            QVERIFY(prova::dentroModale(&finestre.f2(), [&] { f.Image1Click(); }, [&] {
+                // The box closed the menu, but its item is still there to be
+                // pressed.
+                raggiungibile = lettore.ruolo(daPremere) == QLatin1String("menu item");
+                premi();
+            }));
+        });
+    QVERIFY(aperto);
+    QCOMPARE(ruoloMenu, QStringLiteral("popup menu"));
+    QVERIFY2(voci.contains(QStringLiteral("menu item=") + voce), qPrintable(voci.join(QLatin1String(", "))));
+    if (campo)
+        QCOMPARE(voci.size(), 7);
+    if (dietroIlBox)
+        QVERIFY(raggiungibile);
+    else
+        QVERIFY(premuta);
+    QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+    if (campo)
+        QCOMPARE(campo->selectedText(), selezione);
 #endif
 }
 

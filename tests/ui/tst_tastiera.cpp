@@ -67,6 +67,7 @@ private slots:
     void escEInvioSulleInformazioni();
     void copiaValore_data();
     void copiaValore();
+    void tastiNelMenuDelCampo();
     void tastiVeri_data();
     void tastiVeri();
 };
@@ -432,6 +433,36 @@ void ProveTastiera::copiaValore()
         QCOMPARE(voci, QStringList{QStringLiteral("Copia valore")});
     }
     QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+}
+
+void ProveTastiera::tastiNelMenuDelCampo()
+{
+    // The field's menu names the key of each entry that has one, "Copia"
+    // too (the window's own Ctrl+C does not take it away there).
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    // The redo key is the platform's (Ctrl+Y, or Ctrl+Shift+Z on some desktops).
+    const QString rifai = QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+    const QStringList attese{QStringLiteral("Ann&ulla\tCtrl+Z"), QStringLiteral("&Rifai\t") + rifai,
+                             QStringLiteral("&Taglia\tCtrl+X"),  QStringLiteral("&Copia\tCtrl+C"),
+                             QStringLiteral("&Incolla\tCtrl+V"), QStringLiteral("Elimina"),
+                             QStringLiteral("Seleziona tutto\tCtrl+A")};
+    const auto voci = [](QMenu* m) {
+        QStringList testi;
+        for (const QAction* a : m->actions())
+            if (!a->isSeparator())
+                testi << a->text();
+        return testi;
+    };
+    QStringList dalClic;
+    QVERIFY(prova::dentroMenu(
+        [&] {
+            QTest::mouseClick(f.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              campi.volt->mapTo(&f, campi.volt->rect().center()));
+        },
+        [&](QMenu* m) { dalClic = voci(m); }));
+    QCOMPARE(dalClic, attese);
 }
 
 void ProveTastiera::tastiVeri_data()

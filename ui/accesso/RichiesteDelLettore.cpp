@@ -282,11 +282,12 @@ private:
         return true;
     }
 
-    // The wrapper of a part without an object of its own (a tab of a tab
-    // bar); parts that are widgets have theirs from the factory already.
+    // The wrapper of a part that is no widget: a tab of a tab bar (no object
+    // of its own), an item of a menu (its action); parts that are widgets
+    // have theirs from the factory already.
     QAccessibleInterface* parte(QAccessibleInterface* sua) const
     {
-        if (!sua || sua->object())
+        if (!sua || (sua->object() && sua->object()->isWidgetType()))
             return sua;
         QAccessible::Id& id = parti_[sua];
         if (!id)
