@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
 #if VOLTERNA_LETTORE_ATSPI
+#include "AppuntiAltrui.h"
 #include "LettoreAtSpi.h"
 #else
 namespace prova {
@@ -243,6 +245,8 @@ private slots:
     void atSpiDietroIlBox();
     void atSpiMenu_data();
     void atSpiMenu();
+    void atSpiAppuntiDiUnAltro_data();
+    void atSpiAppuntiDiUnAltro();
 
 private:
     // The screen reader's end of AT-SPI, where there is one.
@@ -610,7 +614,7 @@ void ProveAccessibilita::nullaCambiaSottoUnBox_data()
 
     for (const char* box : {"informazioni", "avviso", "rapporto"})
         for (const char* richiesta : {"linguetta", "inserisci", "cancella", "sostituisci", "valore", "cursore",
-                                      "selezione", "pulsante", "taglia", "copia", "incolla"})
+                                      "selezione", "pulsante", "incolla"})
             QTest::addRow("%s: %s", box, richiesta) << box << richiesta;
 }
 
@@ -618,20 +622,12 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
 {
     // Whatever the screen reader asks of the main window's tabs, fields and
     // buttons while a modal box holds it, nothing there changes, nor does
-    // the clipboard. "Copy", "cut" and "paste" are asked as Qt's bridge to
-    // AT-SPI does them: it reads the range and writes the clipboard itself,
-    // deleting the range for "cut"; it reads the clipboard and inserts it
-    // for "paste" (atSpiDietroIlBox asks the bridge itself).
+    // the clipboard. "Paste" is asked as Qt's bridge to AT-SPI does it: it
+    // reads the clipboard and inserts the text. Its "copy" and "cut" write
+    // the clipboard past any description: they are refused on the bus
+    // (atSpiDietroIlBox, atSpiAppuntiDiUnAltro).
     QFETCH(QString, box);
     QFETCH(QString, richiesta);
-#ifdef Q_OS_WIN
-    // UI Automation, the Windows bridge, has no cut or copy: nothing but the
-    // field's own shortcuts writes the clipboard there, and those a box
-    // blocks. (The clipboard's change notice arrives late on Windows, so the
-    // bridge's way could not be played here either.)
-    if (richiesta == QLatin1String("taglia") || richiesta == QLatin1String("copia"))
-        QSKIP("no accessibility bridge writes the clipboard on Windows");
-#endif
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
@@ -654,23 +650,20 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
             QVERIFY(linguetta->actionInterface());
             linguetta->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         } else if (richiesta == QLatin1String("inserisci")) {
-            campo->editableTextInterface()->insertText(0, QStringLiteral("-abc.0"));
+            if (QAccessibleEditableTextInterface* e = campo->editableTextInterface())
+                e->insertText(0, QStringLiteral("-abc.0"));
         } else if (richiesta == QLatin1String("cancella")) {
-            campo->editableTextInterface()->deleteText(0, 1);
+            if (QAccessibleEditableTextInterface* e = campo->editableTextInterface())
+                e->deleteText(0, 1);
         } else if (richiesta == QLatin1String("sostituisci")) {
-            campo->editableTextInterface()->replaceText(0, 1, QStringLiteral("7"));
+            if (QAccessibleEditableTextInterface* e = campo->editableTextInterface())
+                e->replaceText(0, 1, QStringLiteral("7"));
         } else if (richiesta == QLatin1String("valore")) {
             campo->setText(QAccessible::Value, QStringLiteral("9"));
         } else if (richiesta == QLatin1String("cursore")) {
             campo->textInterface()->setCursorPosition(0);
         } else if (richiesta == QLatin1String("selezione")) {
             campo->textInterface()->setSelection(0, 0, 1);
-        } else if (richiesta == QLatin1String("taglia")) {
-            const QString tagliato = campo->textInterface()->text(0, 2);
-            campo->editableTextInterface()->deleteText(0, 2);
-            appunti->setText(tagliato);
-        } else if (richiesta == QLatin1String("copia")) {
-            appunti->setText(campo->textInterface()->text(0, 2));
         } else if (richiesta == QLatin1String("incolla")) {
             campo->editableTextInterface()->insertText(0, appunti->text());
         } else {
@@ -1429,6 +1422,55 @@ void ProveAccessibilita::atSpiMenu()
     QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
     if (campo)
         QCOMPARE(campo->selectedText(), selezione);
+#endif
+}
+
+void ProveAccessibilita::atSpiAppuntiDiUnAltro_data()
+{
+    QTest::addColumn<bool>("fermo");
+    QTest::newRow("il proprietario risponde") << false;
+    QTest::newRow("il proprietario non risponde") << true;
+}
+
+void ProveAccessibilita::atSpiAppuntiDiUnAltro()
+{
+    // Another program holds the clipboard. Behind the about box a screen
+    // reader reads a field and asks for a copy and a cut: the reads answer
+    // at once, nothing is copied, and the clipboard stays the other
+    // program's, even when that program does not answer.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(bool, fermo);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    volt->setText(QStringLiteral("12"));
+    prova::AppuntiAltrui altrui(QStringLiteral("ALTRUI"));
+    QVERIFY2(altrui.errore().isEmpty(), qPrintable(altrui.errore()));
+    if (fermo)
+        altrui.ferma();
+    const QString suo = percorso(volt);
+    QStringList letti;
+    qint64 durata = -1;
+    QVERIFY(prova::dentroModale(&finestre.f2(), [&] { f.Image1Click(); }, [&] {
+        QElapsedTimer tempo;
+        tempo.start();
+        for (int i = 0; i < 3; ++i)
+            letti << lettore.chiedi(suo, QStringLiteral("Text"), QStringLiteral("GetText"), {0, -1}).value(0).toString();
+        lettore.chiedi(suo, QStringLiteral("EditableText"), QStringLiteral("CopyText"), {0, 2});
+        lettore.chiedi(suo, QStringLiteral("EditableText"), QStringLiteral("CutText"), {0, 2});
+        QCoreApplication::processEvents();
+        durata = tempo.elapsed();
+    }));
+    QCOMPARE(letti, (QStringList{"12", "12", "12"}));
+    // A read that waited on a stopped owner would take Qt's clipboard
+    // time-out, 5 s, each.
+    QVERIFY2(durata >= 0 && durata < 4000, qPrintable(QString::number(durata) + QStringLiteral(" ms")));
+    QCOMPARE(volt->text(), QStringLiteral("12"));
+    QVERIFY(!QApplication::clipboard()->ownsClipboard());
+    altrui.riprendiAdAscoltare();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ALTRUI"));
 #endif
 }
 

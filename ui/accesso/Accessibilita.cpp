@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "CellaColore.h"
+#include "accesso/PortaDelLettore.h"
 #include "accesso/RichiesteDelLettore.h"
 #include "EtichettaCliccabile.h"
 #include "FiguraContornata.h"
@@ -201,6 +202,7 @@ void installaAccessibilita()
 {
     static const bool installata = [] {
         QAccessible::installFactory(fabbrica);
+        installaPortaDelLettore();
         return true;
     }();
     Q_UNUSED(installata);

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include "accesso/Accessibilita.h"
-#include "accesso/AppuntiDietroModale.h"
 #include "accesso/Modale.h"
 
 namespace volterna {
@@ -176,14 +175,7 @@ public:
         if (!bloccato())
             testo()->setCursorPosition(posizione);
     }
-    QString text(int inizio, int fine) const override
-    {
-        // The bridge's "copy" and "cut" read the range, then write it to
-        // the clipboard themselves.
-        if (bloccato())
-            tieniFermiGliAppunti();
-        return testo()->text(inizio, fine);
-    }
+    QString text(int inizio, int fine) const override { return testo()->text(inizio, fine); }
     QString textBeforeOffset(int posizione, QAccessible::TextBoundaryType confine, int* inizio,
                              int* fine) const override
     {

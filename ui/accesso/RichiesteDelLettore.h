@@ -6,9 +6,11 @@
 // (Accessibilita.cpp), and the wrapper
 //
 //  - refuses whatever would change a window that a modal box holds
-//    (Modale.h), as the window system refuses clicks and keys there; a
-//    screen reader's "copy" or "cut" there leaves the clipboard as it was
-//    too (AppuntiDietroModale.h);
+//    (Modale.h), as the window system refuses clicks and keys there; there a
+//    line edit offers no editing at all, so that a screen reader's "copy",
+//    "cut" and "paste", which Qt's bridge makes with the clipboard itself,
+//    are refused before the clipboard is touched: its owner keeps it, and no
+//    read waits on it;
 //  - gives the keyboard focus only to a control that is shown: a control on
 //    a page behind another offers no "set focus" action, refuses it, and
 //    reports itself neither focusable nor showing;

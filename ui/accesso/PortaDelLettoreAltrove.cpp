@@ -1,0 +1,8 @@
+#include "accesso/PortaDelLettore.h"
+
+namespace volterna {
+
+// No AT-SPI bridge here: nothing to guard.
+void installaPortaDelLettore() {}
+
+}  // namespace volterna
