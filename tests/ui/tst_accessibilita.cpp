@@ -247,6 +247,8 @@ private slots:
     void atSpiMenu();
     void atSpiAppuntiDiUnAltro_data();
     void atSpiAppuntiDiUnAltro();
+    void atSpiIncollaComeCtrlV_data();
+    void atSpiIncollaComeCtrlV();
 
 private:
     // The screen reader's end of AT-SPI, where there is one.
@@ -1471,6 +1473,41 @@ void ProveAccessibilita::atSpiAppuntiDiUnAltro()
     QVERIFY(!QApplication::clipboard()->ownsClipboard());
     altrui.riprendiAdAscoltare();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ALTRUI"));
+#endif
+}
+
+void ProveAccessibilita::atSpiIncollaComeCtrlV_data()
+{
+    QTest::addColumn<QString>("appunti");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("lettere, segni e un carattere di controllo") << "12abc,3.4\x01-e" << "712abc,3.4\x01-e";
+    QTest::newRow("un risultato con il separatore delle migliaia") << "1.234,00" << "71.234,00";
+    QTest::newRow("cifre") << "25" << "725";
+}
+
+void ProveAccessibilita::atSpiIncollaComeCtrlV()
+{
+    // A screen reader's paste puts the clipboard's text into the field as
+    // Ctrl+V does: as it is, unfiltered (the warning then tells that it does
+    // not read as a number); what it types, it types (atSpiTesto).
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(QString, appunti);
+    QFETCH(QString, atteso);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    QApplication::clipboard()->setText(appunti);
+    campi.volt->setText(QStringLiteral("7"));
+    QCOMPARE(lettore.chiedi(percorso(campi.volt), QStringLiteral("EditableText"), QStringLiteral("PasteText"), {1})
+                 .size(),
+             1);
+    QCOMPARE(campi.volt->text(), atteso);
+    campi.ampere->setText(QStringLiteral("7"));
+    campi.ampere->setFocus();
+    campi.ampere->setCursorPosition(1);
+    QTest::keyClick(campi.ampere, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(campi.ampere->text(), atteso);
 #endif
 }
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "accesso/Modale.h"
 
 namespace volterna {
@@ -40,6 +42,8 @@ QWidget* controlloDi(const QString& percorso)
     return oggetto && oggetto->isWidgetType() ? static_cast<QWidget*>(oggetto) : nullptr;
 }
 
+bool incollando = false;
+
 class Porta : public QDBusVirtualObject {
 public:
     explicit Porta(QDBusVirtualObject* ponte) : ponte_(ponte) {}
@@ -52,7 +56,12 @@ public:
             connessione.send(richiesta.createReply(false));
             return true;
         }
-        return ponte_ && ponte_->handleMessage(richiesta, connessione);
+        const bool incolla = richiesta.interface() == QLatin1String("org.a11y.atspi.EditableText") &&
+                             richiesta.member() == QLatin1String("PasteText");
+        const bool prima = std::exchange(incollando, incolla);
+        const bool gestita = ponte_ && ponte_->handleMessage(richiesta, connessione);
+        incollando = prima;
+        return gestita;
     }
 
 private:
@@ -102,6 +111,11 @@ public:
 };
 
 }  // namespace
+
+bool incollaDelLettore()
+{
+    return incollando;
+}
 
 void installaPortaDelLettore()
 {

@@ -13,6 +13,11 @@
 
 namespace volterna {
 
+// Whether the bridge is carrying out a screen reader's "paste" now: it
+// reads the clipboard and inserts its text into the field, which then takes
+// it as pasted text, not as typed.
+bool incollaDelLettore();
+
 // Puts the door in front of the bridge as soon as the bridge is up (Qt
 // brings it up when a screen reader is reported). Elsewhere than on Linux,
 // nothing. Call once the application object exists.

@@ -3,6 +3,11 @@
 namespace volterna {
 
 // No AT-SPI bridge here: nothing to guard.
+bool incollaDelLettore()
+{
+    return false;
+}
+
 void installaPortaDelLettore() {}
 
 }  // namespace volterna

@@ -10,6 +10,7 @@
 
 #include "accesso/Accessibilita.h"
 #include "accesso/Modale.h"
+#include "accesso/PortaDelLettore.h"
 
 namespace volterna {
 
@@ -206,8 +207,11 @@ public:
     }
     void insertText(int posizione, const QString& nuovo) override
     {
-        if (!bloccato() && !comeDigitato(posizione, posizione, nuovo))
-            modificabile()->insertText(posizione, nuovo);
+        if (bloccato())
+            return;
+        if (incollaDelLettore() ? comeIncollato(posizione, nuovo) : comeDigitato(posizione, posizione, nuovo))
+            return;
+        modificabile()->insertText(posizione, nuovo);
     }
     void replaceText(int inizio, int fine, const QString& nuovo) override
     {
@@ -271,6 +275,21 @@ private:
         QInputMethodEvent composto;
         composto.setCommitString(nuovo, 0, fine - inizio);
         QCoreApplication::sendEvent(campo, &composto);
+        return true;
+    }
+
+    // In a line edit, `nuovo` goes in at `posizione` as a paste puts it (Ctrl+V,
+    // a middle click, a drop): unfiltered. False for any other control.
+    bool comeIncollato(int posizione, const QString& nuovo) const
+    {
+        QLineEdit* campo = campoDiTesto();
+        if (!campo)
+            return false;
+        if (!campo->isReadOnly()) {
+            campo->deselect();
+            campo->setCursorPosition(qBound(0, posizione, int(campo->text().size())));
+            campo->insert(nuovo);
+        }
         return true;
     }
 

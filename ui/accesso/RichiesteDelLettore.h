@@ -16,7 +16,8 @@
 //    reports itself neither focusable nor showing;
 //  - sends text written into a line edit through the line edit's own input
 //    method handling, so that whatever filters typed characters filters it
-//    too (FiltroTasti.h);
+//    too (FiltroTasti.h); a paste (PortaDelLettore.h) goes in as Ctrl+V puts
+//    it, unfiltered;
 //  - says "focused" of the one object that has the keyboard focus (a tab of
 //    a tab bar, "selected" too while it is the current one), and leaves
 //    decorations (Accessibilita.h) out of the tree.
