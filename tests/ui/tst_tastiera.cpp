@@ -68,6 +68,8 @@ private slots:
     void copiaValore_data();
     void copiaValore();
     void tastiNelMenuDelCampo();
+    void invioSulleInformazioniDopoIlFuocoAltrove_data();
+    void invioSulleInformazioniDopoIlFuocoAltrove();
     void tastiVeri_data();
     void tastiVeri();
 };
@@ -463,6 +465,54 @@ void ProveTastiera::tastiNelMenuDelCampo()
         },
         [&](QMenu* m) { dalClic = voci(m); }));
     QCOMPARE(dalClic, attese);
+}
+
+void ProveTastiera::invioSulleInformazioniDopoIlFuocoAltrove_data()
+{
+    QTest::addColumn<QString>("fuoco");
+    QTest::newRow("alla finestra principale") << "principale";
+    QTest::newRow("alla finestra principale, poi un clic sul fondo del box") << "principale e clic";
+}
+
+void ProveTastiera::invioSulleInformazioniDopoIlFuocoAltrove()
+{
+    // With the about box open, another client gives the X focus to the main
+    // window, which the box holds (xdotool stands for it); the user may then
+    // click the box's ground. A real Return still closes the box, with or
+    // without a window manager.
+    QFETCH(QString, fuoco);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the X focus is moved by another X client");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) moves the focus and presses the keys");
+    const auto esegui = [&xdotool](const QStringList& argomenti) {
+        QProcess p;
+        p.start(xdotool, argomenti);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    TForm2& d = finestre.f2();
+    QVERIFY(finestre.attivata());
+    bool attiva = false, fuocoSpostato = false, chiusa = false;
+    QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&f, "Image1")); }, [&] {
+        attiva = QTest::qWaitForWindowActive(&d);
+        fuocoSpostato = esegui({QStringLiteral("windowfocus"), QString::number(f.winId())});
+        if (fuoco == QLatin1String("principale e clic")) {
+            const QPoint fondo = d.mapToGlobal(QPoint(20, 40));
+            fuocoSpostato = fuocoSpostato &&
+                            esegui({QStringLiteral("mousemove"), QString::number(fondo.x()), QString::number(fondo.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+        }
+        // Whatever the focus does meanwhile is handled before the key comes.
+        QTest::qWait(300);
+        esegui({QStringLiteral("key"), QStringLiteral("Return")});
+        chiusa = QTest::qWaitFor([&d] { return !d.isVisible(); }, 3000);
+    }));
+    QVERIFY(attiva);
+    QVERIFY(fuocoSpostato);
+    QVERIFY(chiusa);
 }
 
 void ProveTastiera::tastiVeri_data()
