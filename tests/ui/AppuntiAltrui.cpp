@@ -1,9 +1,5 @@
 #include "AppuntiAltrui.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QTest>
-
 #include <signal.h>
 
 namespace prova {
@@ -13,7 +9,7 @@ AppuntiAltrui::AppuntiAltrui(const QString& testo)
     processo_.start(QStringLiteral(VOLTERNA_PROPRIETARIO_APPUNTI), {testo});
     if (!processo_.waitForStarted(5000))
         errore_ = QStringLiteral("proprietario-appunti did not start: ") + processo_.errorString();
-    else if (!attendiPronto())
+    else if (risposta() != "pronto")
         errore_ = QStringLiteral("proprietario-appunti did not take the clipboard");
 }
 
@@ -29,21 +25,26 @@ AppuntiAltrui::~AppuntiAltrui()
     }
 }
 
-bool AppuntiAltrui::attendiPronto()
+QByteArray AppuntiAltrui::risposta()
 {
-    // Its word, then this program's clipboard no longer its own.
     while (!processo_.canReadLine())
         if (!processo_.waitForReadyRead(5000))
-            return false;
-    const bool pronto = processo_.readLine().trimmed() == "pronto";
-    return pronto && QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }, 5000);
+            return {};
+    return processo_.readLine().trimmed();
 }
 
 bool AppuntiAltrui::riprendi()
 {
     riprendiAdAscoltare();
     processo_.write("prendi\n");
-    return attendiPronto();
+    return risposta() == "pronto";
+}
+
+bool AppuntiAltrui::possiede()
+{
+    riprendiAdAscoltare();
+    processo_.write("chi\n");
+    return risposta() == "mio";
 }
 
 void AppuntiAltrui::ferma()

@@ -20,13 +20,16 @@ public:
     QString errore() const { return errore_; }
     // Makes it take the clipboard again (after this program took it).
     bool riprendi();
+    // Whether it still holds the clipboard, as the X server says (it answers
+    // again first).
+    bool possiede();
     // Stops it (SIGSTOP): it holds the clipboard and answers nobody.
     void ferma();
     // Lets it go on (SIGCONT).
     void riprendiAdAscoltare();
 
 private:
-    bool attendiPronto();
+    QByteArray risposta();
 
     QProcess processo_;
     bool fermo_ = false;

@@ -1470,8 +1470,7 @@ void ProveAccessibilita::atSpiAppuntiDiUnAltro()
     // time-out, 5 s, each.
     QVERIFY2(durata >= 0 && durata < 4000, qPrintable(QString::number(durata) + QStringLiteral(" ms")));
     QCOMPARE(volt->text(), QStringLiteral("12"));
-    QVERIFY(!QApplication::clipboard()->ownsClipboard());
-    altrui.riprendiAdAscoltare();
+    QVERIFY(altrui.possiede());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ALTRUI"));
 #endif
 }
