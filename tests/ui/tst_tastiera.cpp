@@ -68,6 +68,8 @@ private slots:
     void copiaValore_data();
     void copiaValore();
     void tastiNelMenuDelCampo();
+    void incollaSenzaFiltro_data();
+    void incollaSenzaFiltro();
     void invioSulleInformazioniDopoIlFuocoAltrove_data();
     void invioSulleInformazioniDopoIlFuocoAltrove();
     void tastiVeri_data();
@@ -465,6 +467,48 @@ void ProveTastiera::tastiNelMenuDelCampo()
         },
         [&](QMenu* m) { dalClic = voci(m); }));
     QCOMPARE(dalClic, attese);
+}
+
+void ProveTastiera::incollaSenzaFiltro_data()
+{
+    // What xdotool does: the keys it presses, or a middle click.
+    QTest::addColumn<QStringList>("gesto");
+    QTest::newRow("Ctrl+V") << QStringList{"key", "ctrl+v"};
+    QTest::newRow("Shift+Insert") << QStringList{"key", "shift+Insert"};
+    QTest::newRow("clic centrale") << QStringList{"click", "2"};
+}
+
+void ProveTastiera::incollaSenzaFiltro()
+{
+    // Pasted text goes into a field as it is, whichever way it is pasted
+    // with real X events (a screen reader's paste: atSpiIncollaComeCtrlV);
+    // the key filter is for typed characters.
+    QFETCH(QStringList, gesto);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("real key presses and clicks are sent to an X server");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) presses the keys");
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::clic(campi.volt);
+    QTRY_VERIFY(campi.volt->hasFocus());
+    campi.volt->clear();
+    const QString incollato = QStringLiteral("12abc,3.4-e");
+    QApplication::clipboard()->setText(incollato);
+    QApplication::clipboard()->setText(incollato, QClipboard::Selection);
+    QStringList argomenti;
+    if (gesto.first() == QLatin1String("click")) {
+        const QPoint dove = campi.volt->mapToGlobal(campi.volt->rect().center());
+        argomenti << QStringLiteral("mousemove") << QString::number(dove.x()) << QString::number(dove.y());
+    }
+    QProcess premi;
+    premi.start(xdotool, argomenti + gesto);
+    QVERIFY(premi.waitForFinished(10000));
+    QCOMPARE(premi.exitCode(), 0);
+    QTRY_COMPARE(campi.volt->text(), incollato);
 }
 
 void ProveTastiera::invioSulleInformazioniDopoIlFuocoAltrove_data()
