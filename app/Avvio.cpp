@@ -88,7 +88,14 @@ Finestre::~Finestre()
 
 int avvia(int& argc, char** argv)
 {
-    Applicazione app(argc, argv);
+    // The program reads no command line, and Qt is given none: its options
+    // (a title, a geometry, a mirrored layout, a style sheet, a style, a
+    // platform) would make the window other than its layout says. Qt still
+    // reads the platform and the scale from the environment.
+    static char volterna[] = "volterna";
+    int soloIlNome = 1;
+    char* nome[] = {argc > 0 && argv[0] ? argv[0] : volterna, nullptr};
+    Applicazione app(soloIlNome, nome);
     preparaApplicazione(app);
 
     int codice = 0;

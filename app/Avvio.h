@@ -29,7 +29,8 @@ private:
     TForm1 principale_;
 };
 
-// Runs the whole program and returns its exit code.
+// Runs the whole program and returns its exit code. The arguments are not
+// read, and Qt is not given them.
 int avvia(int& argc, char** argv);
 
 }  // namespace volterna

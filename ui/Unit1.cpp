@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "EtichettaCliccabile.h"
 #include "Errori.h"
 #include "accesso/FiltroTasti.h"
+#include "accesso/MenuCampo.h"
 #include "LeggeOhm.h"
 #include "accesso/Modale.h"
 #include "PaginaDifferita.h"
@@ -331,10 +333,16 @@ bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (pagina3_)
         for (const CampoOhm& c : kCampiOhm) {
-            if (oggetto != (*pagina3_).*c.campo)
+            QLineEdit* campo = (*pagina3_).*c.campo;
+            if (oggetto != campo)
                 continue;
             if (evento->type() == QEvent::KeyPress)
                 return (this->*c.tastoPremuto)(static_cast<QKeyEvent*>(evento));
+            // Qt's edit menu, each entry with its key.
+            if (evento->type() == QEvent::ContextMenu) {
+                volterna::apriMenuCampo(campo, static_cast<QContextMenuEvent*>(evento)->globalPos());
+                return true;
+            }
             // Characters composed by an input method are typed characters too.
             if (evento->type() == QEvent::InputMethod)
                 volterna::filtraComposizione(static_cast<QInputMethodEvent*>(evento),

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "scrivania/FuocoAlBox.h"
 #include "scrivania/Posizione.h"
 
 TForm2* Form2 = nullptr;
@@ -11,6 +12,8 @@ TForm2::TForm2(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Frameless
 {
     disponiControlli();
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // Kept by the box while shown, wherever another client puts the focus.
+    volterna::installaFuocoAlBox();
 }
 
 TForm2::~TForm2()

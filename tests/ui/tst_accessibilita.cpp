@@ -7,9 +7,11 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -24,6 +26,7 @@
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
 #if VOLTERNA_LETTORE_ATSPI
+#include "AppuntiAltrui.h"
 #include "LettoreAtSpi.h"
 #else
 namespace prova {
@@ -243,6 +246,12 @@ private slots:
     void atSpiDietroIlBox_data();
     void atSpiDietroIlBox();
     void atSpiLinguettaDallElenco();
+    void atSpiMenu_data();
+    void atSpiMenu();
+    void atSpiAppuntiDiUnAltro_data();
+    void atSpiAppuntiDiUnAltro();
+    void atSpiIncollaComeCtrlV_data();
+    void atSpiIncollaComeCtrlV();
 
 private:
     // The screen reader's end of AT-SPI, where there is one.
@@ -610,7 +619,7 @@ void ProveAccessibilita::nullaCambiaSottoUnBox_data()
 
     for (const char* box : {"informazioni", "avviso", "rapporto"})
         for (const char* richiesta : {"linguetta", "elenco", "inserisci", "cancella", "sostituisci", "valore",
-                                      "cursore", "selezione", "pulsante", "taglia", "copia", "incolla"})
+                                      "cursore", "selezione", "pulsante", "incolla"})
             QTest::addRow("%s: %s", box, richiesta) << box << richiesta;
 }
 
@@ -618,20 +627,12 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
 {
     // Whatever the screen reader asks of the main window's tabs, fields and
     // buttons while a modal box holds it, nothing there changes, nor does
-    // the clipboard. "Copy", "cut" and "paste" are asked as Qt's bridge to
-    // AT-SPI does them: it reads the range and writes the clipboard itself,
-    // deleting the range for "cut"; it reads the clipboard and inserts it
-    // for "paste" (atSpiDietroIlBox asks the bridge itself).
+    // the clipboard. "Paste" is asked as Qt's bridge to AT-SPI does it: it
+    // reads the clipboard and inserts the text. Its "copy" and "cut" write
+    // the clipboard past any description: they are refused on the bus
+    // (atSpiDietroIlBox, atSpiAppuntiDiUnAltro).
     QFETCH(QString, box);
     QFETCH(QString, richiesta);
-#ifdef Q_OS_WIN
-    // UI Automation, the Windows bridge, has no cut or copy: nothing but the
-    // field's own shortcuts writes the clipboard there, and those a box
-    // blocks. (The clipboard's change notice arrives late on Windows, so the
-    // bridge's way could not be played here either.)
-    if (richiesta == QLatin1String("taglia") || richiesta == QLatin1String("copia"))
-        QSKIP("no accessibility bridge writes the clipboard on Windows");
-#endif
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     if (richiesta == QLatin1String("elenco"))
         QSKIP("Qt's tab bar offers its tabs as a selection list from Qt 6.5");
@@ -665,23 +666,20 @@ void ProveAccessibilita::nullaCambiaSottoUnBox()
             QVERIFY(!elenco->select(linguette->child(f.PageControl1->currentIndex() == 2 ? 0 : 2)));
 #endif
         } else if (richiesta == QLatin1String("inserisci")) {
-            campo->editableTextInterface()->insertText(0, QStringLiteral("-abc.0"));
+            if (QAccessibleEditableTextInterface* e = campo->editableTextInterface())
+                e->insertText(0, QStringLiteral("-abc.0"));
         } else if (richiesta == QLatin1String("cancella")) {
-            campo->editableTextInterface()->deleteText(0, 1);
+            if (QAccessibleEditableTextInterface* e = campo->editableTextInterface())
+                e->deleteText(0, 1);
         } else if (richiesta == QLatin1String("sostituisci")) {
-            campo->editableTextInterface()->replaceText(0, 1, QStringLiteral("7"));
+            if (QAccessibleEditableTextInterface* e = campo->editableTextInterface())
+                e->replaceText(0, 1, QStringLiteral("7"));
         } else if (richiesta == QLatin1String("valore")) {
             campo->setText(QAccessible::Value, QStringLiteral("9"));
         } else if (richiesta == QLatin1String("cursore")) {
             campo->textInterface()->setCursorPosition(0);
         } else if (richiesta == QLatin1String("selezione")) {
             campo->textInterface()->setSelection(0, 0, 1);
-        } else if (richiesta == QLatin1String("taglia")) {
-            const QString tagliato = campo->textInterface()->text(0, 2);
-            campo->editableTextInterface()->deleteText(0, 2);
-            appunti->setText(tagliato);
-        } else if (richiesta == QLatin1String("copia")) {
-            appunti->setText(campo->textInterface()->text(0, 2));
         } else if (richiesta == QLatin1String("incolla")) {
             campo->editableTextInterface()->insertText(0, appunti->text());
         } else {
@@ -1430,6 +1428,186 @@ void ProveAccessibilita::atSpiLinguettaDallElenco()
     }));
     QCOMPARE(risposta, QVariant(false));
     QCOMPARE(f.PageControl1->currentIndex(), 2);
+#endif
+}
+
+void ProveAccessibilita::atSpiMenu_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<bool>("dietroIlBox");
+    QTest::addColumn<QString>("appunti");
+    QTest::addColumn<QString>("selezione");
+    QTest::newRow("menu del campo: Copia") << 2 << "volttext" << "Copia" << false << "12" << "12";
+    QTest::newRow("menu del campo: Seleziona tutto") << 2 << "volttext" << "Seleziona tutto" << false << "(prima)"
+                                                      << "12";
+    QTest::newRow("menu del valore: Copia valore") << 0 << "lblvalore1" << "Copia valore" << false << "0,00 Ohm"
+                                                    << "";
+    QTest::newRow("menu del campo dietro il box") << 2 << "volttext" << "Seleziona tutto" << true << "(prima)" << "";
+    QTest::newRow("menu del valore dietro il box") << 0 << "lblvalore1" << "Copia valore" << true << "(prima)"
+                                                    << "";
+}
+
+void ProveAccessibilita::atSpiMenu()
+{
+    // A context menu as a screen reader finds it: a popup menu with its
+    // items, each pressable, but not while a modal box holds the window.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(int, pagina);
+    QFETCH(QString, controllo);
+    QFETCH(QString, voce);
+    QFETCH(bool, dietroIlBox);
+    QFETCH(QString, appunti);
+    QFETCH(QString, selezione);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, pagina);
+    auto* w = trova<QWidget>(&f, controllo);
+    auto* campo = qobject_cast<QLineEdit*>(w);
+    if (campo) {
+        campo->setText(QStringLiteral("12"));
+        // Something to copy; nothing selected for the rest.
+        if (voce == QLatin1String("Copia"))
+            campo->selectAll();
+        else
+            campo->deselect();
+    }
+    QApplication::clipboard()->setText(QStringLiteral("(prima)"));
+    QString ruoloMenu;
+    QStringList voci;
+    bool premuta = false, raggiungibile = false;
+    const bool aperto = prova::dentroMenu(
+        [&] {
+            QWidget* finestra = w->window();
+            QTest::mouseClick(finestra->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              w->mapTo(finestra, QPoint(w->width() / 2, w->height() / 2)));
+        },
+        [&](QMenu* menu) {
+            const QString suo = percorso(menu);
+            ruoloMenu = lettore.ruolo(suo);
+            QString daPremere;
+            for (const QString& figlio : lettore.figli(suo)) {
+                const QString ruolo = lettore.ruolo(figlio);
+                if (ruolo == QLatin1String("separator"))
+                    continue;
+                const QString nome = lettore.nome(figlio).section(QLatin1Char('\t'), 0, 0);
+                voci << ruolo + QLatin1Char('=') + nome;
+                if (nome == voce)
+                    daPremere = figlio;
+            }
+            const auto premi = [&] {
+                premuta = lettore.chiedi(daPremere, QStringLiteral("Action"), QStringLiteral("DoAction"), {0})
+                              .size() == 1;
+                QCoreApplication::processEvents();
+            };
+            if (!dietroIlBox) {
+                premi();
+                return;
+            }
+            QVERIFY(prova::dentroModale(&finestre.f2(), [&] { f.Image1Click(); }, [&] {
+                // The box closed the menu, but its item is still there to be
+                // pressed.
+                raggiungibile = lettore.ruolo(daPremere) == QLatin1String("menu item");
+                premi();
+            }));
+        });
+    QVERIFY(aperto);
+    QCOMPARE(ruoloMenu, QStringLiteral("popup menu"));
+    QVERIFY2(voci.contains(QStringLiteral("menu item=") + voce), qPrintable(voci.join(QLatin1String(", "))));
+    if (campo)
+        QCOMPARE(voci.size(), 7);
+    if (dietroIlBox)
+        QVERIFY(raggiungibile);
+    else
+        QVERIFY(premuta);
+    QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+    if (campo)
+        QCOMPARE(campo->selectedText(), selezione);
+#endif
+}
+
+void ProveAccessibilita::atSpiAppuntiDiUnAltro_data()
+{
+    QTest::addColumn<bool>("fermo");
+    QTest::newRow("il proprietario risponde") << false;
+    QTest::newRow("il proprietario non risponde") << true;
+}
+
+void ProveAccessibilita::atSpiAppuntiDiUnAltro()
+{
+    // Another program holds the clipboard. Behind the about box a screen
+    // reader reads a field and asks for a copy and a cut: the reads answer
+    // at once, nothing is copied, and the clipboard stays the other
+    // program's, even when that program does not answer.
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(bool, fermo);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    prova::mostraPagina(f, 2);
+    auto* volt = trova<QLineEdit>(&f, "volttext");
+    volt->setText(QStringLiteral("12"));
+    prova::AppuntiAltrui altrui(QStringLiteral("ALTRUI"));
+    QVERIFY2(altrui.errore().isEmpty(), qPrintable(altrui.errore()));
+    if (fermo)
+        altrui.ferma();
+    const QString suo = percorso(volt);
+    QStringList letti;
+    qint64 durata = -1;
+    QVERIFY(prova::dentroModale(&finestre.f2(), [&] { f.Image1Click(); }, [&] {
+        QElapsedTimer tempo;
+        tempo.start();
+        for (int i = 0; i < 3; ++i)
+            letti << lettore.chiedi(suo, QStringLiteral("Text"), QStringLiteral("GetText"), {0, -1}).value(0).toString();
+        lettore.chiedi(suo, QStringLiteral("EditableText"), QStringLiteral("CopyText"), {0, 2});
+        lettore.chiedi(suo, QStringLiteral("EditableText"), QStringLiteral("CutText"), {0, 2});
+        QCoreApplication::processEvents();
+        durata = tempo.elapsed();
+    }));
+    QCOMPARE(letti, (QStringList{"12", "12", "12"}));
+    // A read that waited on a stopped owner would take Qt's clipboard
+    // time-out, 5 s, each.
+    QVERIFY2(durata >= 0 && durata < 4000, qPrintable(QString::number(durata) + QStringLiteral(" ms")));
+    QCOMPARE(volt->text(), QStringLiteral("12"));
+    QVERIFY(altrui.possiede());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ALTRUI"));
+#endif
+}
+
+void ProveAccessibilita::atSpiIncollaComeCtrlV_data()
+{
+    QTest::addColumn<QString>("appunti");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("lettere, segni e un carattere di controllo") << "12abc,3.4\x01-e" << "712abc,3.4\x01-e";
+    QTest::newRow("un risultato con il separatore delle migliaia") << "1.234,00" << "71.234,00";
+    QTest::newRow("cifre") << "25" << "725";
+}
+
+void ProveAccessibilita::atSpiIncollaComeCtrlV()
+{
+    // A screen reader's paste puts the clipboard's text into the field as
+    // Ctrl+V does: as it is, unfiltered (the warning then tells that it does
+    // not read as a number); what it types, it types (atSpiTesto).
+    LETTORE();
+#if VOLTERNA_LETTORE_ATSPI
+    QFETCH(QString, appunti);
+    QFETCH(QString, atteso);
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    QApplication::clipboard()->setText(appunti);
+    campi.volt->setText(QStringLiteral("7"));
+    QCOMPARE(lettore.chiedi(percorso(campi.volt), QStringLiteral("EditableText"), QStringLiteral("PasteText"), {1})
+                 .size(),
+             1);
+    QCOMPARE(campi.volt->text(), atteso);
+    campi.ampere->setText(QStringLiteral("7"));
+    campi.ampere->setFocus();
+    campi.ampere->setCursorPosition(1);
+    QTest::keyClick(campi.ampere, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(campi.ampere->text(), atteso);
 #endif
 }
 

@@ -11,6 +11,9 @@
 //  - no field gains a character the key filter refuses, nor a control
 //    character (a Backspace the screen reader writes as text), unless the step
 //    pasted, undid or redid, or an Ohm's law button wrote a result;
+//  - behind an open box, a screen reader's read and copy of a field, with
+//    the clipboard held by another program that does not answer (under X),
+//    read the field's text at once and leave the clipboard to that program;
 //  - nothing behind an open box changes while it stays open (but for the
 //    selection Qt clears, a moment late, in a field that had no focus when
 //    the main window was last activated: that activation came first);
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,10 +48,15 @@
 #include <QWindow>
 
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "CellaColore.h"
 #include "Sostegno.h"
+#if VOLTERNA_LETTORE_ATSPI
+#include "AppuntiAltrui.h"
+#include "LettoreAtSpi.h"
+#endif
 
 using prova::trova;
 
@@ -141,9 +150,20 @@ public:
         }
     }
 
+#if VOLTERNA_LETTORE_ATSPI
+    // The other program holding the clipboard, and the bus a screen reader
+    // asks over, when there are.
+    void usa(prova::AppuntiAltrui* altrui, prova::LettoreAtSpi* lettore)
+    {
+        altrui_ = altrui;
+        lettore_ = lettore;
+    }
+#endif
+
     void parti() { QTimer::singleShot(0, this, [this] { passo(); }); }
     bool finita() const { return finita_; }
     int passiSottoBox() const { return passiSottoBox_; }
+    int lettureConAppuntiFermi() const { return lettureConAppuntiFermi_; }
     QString difetto() const { return difetto_; }
     // Where the walk stands, for a walk that does not end.
     QString dove() const
@@ -255,6 +275,7 @@ private:
                            .arg(prima_.principale.join(QLatin1Char('|')), dopo.principale.join(QLatin1Char('|')));
         if (!f_.isVisible())
             difetti << QStringLiteral("la finestra principale non c'è più");
+        difetti << std::exchange(difettiDelPasso_, {});
         if (!difetti.isEmpty()) {
             QStringList ultimi = passi_.mid(qMax(0, int(passi_.size()) - 60));
             difetto_ = QStringLiteral("seme %1, passo %2: %3\nultimi passi:\n  %4")
@@ -336,6 +357,12 @@ private:
         const QList<QWidget*> controlli = f_.findChildren<QWidget*>();
         QWidget* scelto = nullptr;
         QWidget* modale = QApplication::activeModalWidget();
+#if VOLTERNA_LETTORE_ATSPI
+        if (modale && altrui_ && tra(4) == 0) {
+            letturaDietroIlBox();
+            return;
+        }
+#endif
         if (modale && tra(3) == 0) {
             scelto = modale;
             const QList<QAbstractButton*> pulsanti = modale->findChildren<QAbstractButton*>();
@@ -398,6 +425,45 @@ private:
         azioni->doAction(azione);
     }
 
+#if VOLTERNA_LETTORE_ATSPI
+    // A field behind the box read and copied by the screen reader (over the
+    // bus when there is one, else through its description), while another
+    // program holds the clipboard and is stopped.
+    void letturaDietroIlBox()
+    {
+        QLineEdit* const campi[] = {ohm_.volttext, ohm_.amperetext, ohm_.ohmtext};
+        QLineEdit* campo = campi[tra(3)];
+        if (!altrui_->riprendi()) {
+            difettiDelPasso_ << QStringLiteral("l'altro programma non ha ripreso gli appunti");
+            return;
+        }
+        altrui_->ferma();
+        ++lettureConAppuntiFermi_;
+        QElapsedTimer tempo;
+        tempo.start();
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(campo);
+        const int lunghezza = i->textInterface()->characterCount();
+        QString letto = i->textInterface()->text(0, lunghezza);
+        if (lettore_) {
+            const QString suo = prova::LettoreAtSpi::percorso(i);
+            letto = lettore_->chiedi(suo, QStringLiteral("Text"), QStringLiteral("GetText"), {0, -1}).value(0).toString();
+            lettore_->chiedi(suo, QStringLiteral("EditableText"), QStringLiteral("CopyText"), {0, lunghezza});
+        }
+        const qint64 durata = tempo.elapsed();
+        passi_ << QStringLiteral("lettore dietro il box, appunti di un programma fermo: legge e copia %1 (%2 ms)")
+                      .arg(nome(campo))
+                      .arg(durata);
+        if (letto != campo->text())
+            difettiDelPasso_ << QStringLiteral("letto \"%1\" da %2, che mostra \"%3\"").arg(letto, nome(campo), campo->text());
+        // A read that waited on the stopped program would take Qt's
+        // clipboard time-out, 5 s.
+        if (durata > 4000)
+            difettiDelPasso_ << QStringLiteral("la lettura ha atteso gli appunti %1 ms").arg(durata);
+        if (!altrui_->possiede())
+            difettiDelPasso_ << QStringLiteral("gli appunti tolti all'altro programma");
+    }
+#endif
+
     void appunti()
     {
         QString testo;
@@ -444,9 +510,15 @@ private:
     bool esente_ = false;
     bool finita_ = false;
     int passiSottoBox_ = 0;
+    int lettureConAppuntiFermi_ = 0;
     QSet<const QLineEdit*> attesaDeselezione_;
     QSet<const QLineEdit*> deselezionatiDaQt_;
+    QStringList difettiDelPasso_;
     QString difetto_;
+#if VOLTERNA_LETTORE_ATSPI
+    prova::AppuntiAltrui* altrui_ = nullptr;
+    prova::LettoreAtSpi* lettore_ = nullptr;
+#endif
 };
 
 }  // namespace
@@ -486,6 +558,21 @@ void ProvePasseggiata::passeggiata()
     QVERIFY(finestre.attivata());
     QAccessible::setActive(true);
     Passeggiata p(f, seme, passi);
+#if VOLTERNA_LETTORE_ATSPI
+    // Under X another program holds the clipboard now and then; over the
+    // bus, when a screen reader is reported (con-lettore-schermo.sh).
+    std::unique_ptr<prova::AppuntiAltrui> altrui;
+    std::unique_ptr<prova::LettoreAtSpi> lettore;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        altrui = std::make_unique<prova::AppuntiAltrui>(QStringLiteral("ALTRUI"));
+        QVERIFY2(altrui->errore().isEmpty(), qPrintable(altrui->errore()));
+        if (qEnvironmentVariableIntValue("VOLTERNA_LETTORE_SCHERMO") == 1) {
+            lettore = std::make_unique<prova::LettoreAtSpi>();
+            QVERIFY2(lettore->errore().isEmpty(), qPrintable(lettore->errore()));
+        }
+    }
+    p.usa(altrui.get(), lettore.get());
+#endif
     p.parti();
     // A loop of its own: QTest's waiting pauses between rounds.
     QEventLoop ciclo;
@@ -508,7 +595,8 @@ void ProvePasseggiata::passeggiata()
     QTimer::singleShot(60000 + 50 * passi, &ciclo, &QEventLoop::quit);
     ciclo.exec();
     QVERIFY2(p.finita(), qPrintable(p.dove()));
-    qInfo("%d steps taken while a box was open", p.passiSottoBox());
+    qInfo("%d steps taken while a box was open, %d of them reads behind it with the clipboard's owner stopped",
+          p.passiSottoBox(), p.lettureConAppuntiFermi());
     QVERIFY2(p.difetto().isEmpty(), qPrintable(p.difetto()));
 }
 

@@ -67,6 +67,11 @@ private slots:
     void escEInvioSulleInformazioni();
     void copiaValore_data();
     void copiaValore();
+    void tastiNelMenuDelCampo();
+    void incollaSenzaFiltro_data();
+    void incollaSenzaFiltro();
+    void invioSulleInformazioniDopoIlFuocoAltrove_data();
+    void invioSulleInformazioniDopoIlFuocoAltrove();
     void tastiVeri_data();
     void tastiVeri();
 };
@@ -432,6 +437,126 @@ void ProveTastiera::copiaValore()
         QCOMPARE(voci, QStringList{QStringLiteral("Copia valore")});
     }
     QTRY_COMPARE(QApplication::clipboard()->text(), appunti);
+}
+
+void ProveTastiera::tastiNelMenuDelCampo()
+{
+    // The field's menu names the key of each entry that has one, "Copia"
+    // too (the window's own Ctrl+C does not take it away there).
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    // The redo key is the platform's (Ctrl+Y, or Ctrl+Shift+Z on some desktops).
+    const QString rifai = QKeySequence(QKeySequence::Redo).toString(QKeySequence::NativeText);
+    const QStringList attese{QStringLiteral("Ann&ulla\tCtrl+Z"), QStringLiteral("&Rifai\t") + rifai,
+                             QStringLiteral("&Taglia\tCtrl+X"),  QStringLiteral("&Copia\tCtrl+C"),
+                             QStringLiteral("&Incolla\tCtrl+V"), QStringLiteral("Elimina"),
+                             QStringLiteral("Seleziona tutto\tCtrl+A")};
+    const auto voci = [](QMenu* m) {
+        QStringList testi;
+        for (const QAction* a : m->actions())
+            if (!a->isSeparator())
+                testi << a->text();
+        return testi;
+    };
+    QStringList dalClic;
+    QVERIFY(prova::dentroMenu(
+        [&] {
+            QTest::mouseClick(f.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              campi.volt->mapTo(&f, campi.volt->rect().center()));
+        },
+        [&](QMenu* m) { dalClic = voci(m); }));
+    QCOMPARE(dalClic, attese);
+}
+
+void ProveTastiera::incollaSenzaFiltro_data()
+{
+    // What xdotool does: the keys it presses, or a middle click.
+    QTest::addColumn<QStringList>("gesto");
+    QTest::newRow("Ctrl+V") << QStringList{"key", "ctrl+v"};
+    QTest::newRow("Shift+Insert") << QStringList{"key", "shift+Insert"};
+    QTest::newRow("clic centrale") << QStringList{"click", "2"};
+}
+
+void ProveTastiera::incollaSenzaFiltro()
+{
+    // Pasted text goes into a field as it is, whichever way it is pasted
+    // with real X events (a screen reader's paste: atSpiIncollaComeCtrlV);
+    // the key filter is for typed characters.
+    QFETCH(QStringList, gesto);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("real key presses and clicks are sent to an X server");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) presses the keys");
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    QVERIFY(finestre.attivata());
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::clic(campi.volt);
+    QTRY_VERIFY(campi.volt->hasFocus());
+    campi.volt->clear();
+    const QString incollato = QStringLiteral("12abc,3.4-e");
+    QApplication::clipboard()->setText(incollato);
+    QApplication::clipboard()->setText(incollato, QClipboard::Selection);
+    QStringList argomenti;
+    if (gesto.first() == QLatin1String("click")) {
+        const QPoint dove = campi.volt->mapToGlobal(campi.volt->rect().center());
+        argomenti << QStringLiteral("mousemove") << QString::number(dove.x()) << QString::number(dove.y());
+    }
+    QProcess premi;
+    premi.start(xdotool, argomenti + gesto);
+    QVERIFY(premi.waitForFinished(10000));
+    QCOMPARE(premi.exitCode(), 0);
+    QTRY_COMPARE(campi.volt->text(), incollato);
+}
+
+void ProveTastiera::invioSulleInformazioniDopoIlFuocoAltrove_data()
+{
+    QTest::addColumn<QString>("fuoco");
+    QTest::newRow("alla finestra principale") << "principale";
+    QTest::newRow("alla finestra principale, poi un clic sul fondo del box") << "principale e clic";
+}
+
+void ProveTastiera::invioSulleInformazioniDopoIlFuocoAltrove()
+{
+    // With the about box open, another client gives the X focus to the main
+    // window, which the box holds (xdotool stands for it); the user may then
+    // click the box's ground. A real Return still closes the box, with or
+    // without a window manager.
+    QFETCH(QString, fuoco);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the X focus is moved by another X client");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) moves the focus and presses the keys");
+    const auto esegui = [&xdotool](const QStringList& argomenti) {
+        QProcess p;
+        p.start(xdotool, argomenti);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+
+    prova::Finestre finestre;
+    TForm1& f = finestre.f1();
+    TForm2& d = finestre.f2();
+    QVERIFY(finestre.attivata());
+    bool attiva = false, fuocoSpostato = false, chiusa = false;
+    QVERIFY(prova::dentroModale(&d, [&] { prova::clic(trova(&f, "Image1")); }, [&] {
+        attiva = QTest::qWaitForWindowActive(&d);
+        fuocoSpostato = esegui({QStringLiteral("windowfocus"), QString::number(f.winId())});
+        if (fuoco == QLatin1String("principale e clic")) {
+            const QPoint fondo = d.mapToGlobal(QPoint(20, 40));
+            fuocoSpostato = fuocoSpostato &&
+                            esegui({QStringLiteral("mousemove"), QString::number(fondo.x()), QString::number(fondo.y()),
+                                    QStringLiteral("click"), QStringLiteral("1")});
+        }
+        // Whatever the focus does meanwhile is handled before the key comes.
+        QTest::qWait(300);
+        esegui({QStringLiteral("key"), QStringLiteral("Return")});
+        chiusa = QTest::qWaitFor([&d] { return !d.isVisible(); }, 3000);
+    }));
+    QVERIFY(attiva);
+    QVERIFY(fuocoSpostato);
+    QVERIFY(chiusa);
 }
 
 void ProveTastiera::tastiVeri_data()

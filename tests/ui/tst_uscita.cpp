@@ -3,19 +3,26 @@
 // (after using the about box): as the close box does, or, with "gestore",
 // through the window manager's own close action (wmctrl asks the window
 // manager, which asks the window). No warning may be printed meanwhile.
-// Usage: tst_uscita esci|chiudi|gestore
+// With "argomenti" the program is started with Qt's command-line options (a
+// title, a geometry, a mirrored layout, a style sheet) and its window must
+// be what its layout says, then "Esci" ends it.
+// Usage: tst_uscita esci|chiudi|gestore|argomenti
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,7 +33,7 @@
 
 namespace {
 
-enum class Modo { esci, chiudi, gestore };
+enum class Modo { esci, chiudi, gestore, argomenti };
 Modo modo = Modo::esci;
 bool gestoreTornato = false;
 bool finestraVisibileDopoGestore = false;
@@ -38,6 +45,10 @@ QString informazioniAperte;
 int chiusuraChiesta = -1;
 QStringList avvisi;
 QtMessageHandler gestorePrecedente = nullptr;
+// What the window looked like when started with Qt's options.
+QString titolo, direzione, foglioDiStile;
+QSize dimensione;
+QPoint posizione;
 
 // Under Wine, which lacks it, Qt's windows platform warns that
 // EnableNonClientDpiScaling() failed for each window it makes (Wine 8): the
@@ -91,7 +102,7 @@ void guida()
     prova::digita(f->findChild<QWidget*>("volttext"), QStringLiteral("12"));
     prova::digita(f->findChild<QWidget*>("ohmtext"), QStringLiteral("3,5"));
 
-    if (modo != Modo::esci) {
+    if (modo == Modo::chiudi || modo == Modo::gestore) {
         // The about box exists (hidden) after it has been used once.
         prova::dentroModale(&f->informazioni(), [&] { prova::clic(f->findChild<QWidget*>("Image1")); },
                             [] { prova::clic(Form2->findChild<QWidget*>("Button1")); });
@@ -106,6 +117,13 @@ void guida()
         }
     } else {
         attivazioni = f->esecuzioniFormActivate();
+        titolo = f->windowTitle() + QLatin1Char('|') + f->windowHandle()->title();
+        direzione = QGuiApplication::layoutDirection() == Qt::LeftToRight && f->layoutDirection() == Qt::LeftToRight
+                        ? QStringLiteral("da sinistra")
+                        : QStringLiteral("rovesciata");
+        foglioDiStile = qApp->styleSheet();
+        dimensione = f->size();
+        posizione = f->geometry().topLeft();
         prova::clic(f->findChild<QWidget*>("Button1"));
     }
     gestoreTornato = true;
@@ -123,18 +141,35 @@ int verifica(bool condizione, const char* descrizione, int& falliti, int& passat
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "esci") != 0 && std::strcmp(argv[1], "chiudi") != 0 &&
-                     std::strcmp(argv[1], "gestore") != 0)) {
-        std::fprintf(stderr, "usage: %s esci|chiudi|gestore\n", argv[0]);
+    const char* const modi[] = {"esci", "chiudi", "gestore", "argomenti"};
+    const auto scelto = std::find_if(std::begin(modi), std::end(modi),
+                                     [&](const char* m) { return argc >= 2 && std::strcmp(argv[1], m) == 0; });
+    if (scelto == std::end(modi)) {
+        std::fprintf(stderr, "usage: %s esci|chiudi|gestore|argomenti\n", argv[0]);
         return 2;
     }
-    modo = std::strcmp(argv[1], "esci") == 0     ? Modo::esci
-           : std::strcmp(argv[1], "chiudi") == 0 ? Modo::chiudi
-                                                 : Modo::gestore;
-    int argcProgramma = 1;
+    modo = Modo(scelto - std::begin(modi));
     qAddPreRoutine([] { QTimer::singleShot(0, guida); });
 
-    const int codice = volterna::avvia(argcProgramma, argv);
+    // Qt's options, as a user might give them (the style sheet would paint
+    // every window red).
+    QTemporaryFile foglio;
+    if (!foglio.open() || foglio.write("* { background: red; color: yellow; }") < 0)
+        return 2;
+    foglio.close();
+    const QByteArray percorsoFoglio = foglio.fileName().toLocal8Bit();
+    std::vector<char*> argomenti{argv[0]};
+    static char opzioni[][32] = {"-qwindowtitle", "Pippo", "-title", "Bar", "-geometry", "200x100+0+0",
+                                 "-qwindowgeometry", "200x100+0+0", "-reverse", "-stylesheet"};
+    if (modo == Modo::argomenti) {
+        for (char* o : opzioni)
+            argomenti.push_back(o);
+        argomenti.push_back(const_cast<char*>(percorsoFoglio.constData()));
+    }
+    int argcProgramma = int(argomenti.size());
+    argomenti.push_back(nullptr);
+
+    const int codice = volterna::avvia(argcProgramma, argomenti.data());
 
     int falliti = 0, passati = 0;
     verifica(ciclo, "the main window was activated in the event loop", falliti, passati);
@@ -142,11 +177,22 @@ int main(int argc, char** argv)
     verifica(gestoreTornato, "the handler returned before the loop ended", falliti, passati);
     if (modo == Modo::gestore)
         verifica(chiusuraChiesta == 0, "the window manager was asked to close the window", falliti, passati);
-    if (modo != Modo::esci) {
+    if (modo == Modo::chiudi || modo == Modo::gestore) {
         verifica(informazioniAperte == QLatin1String("chiusa"), "the about box was opened and closed", falliti,
                  passati);
     } else {
         verifica(finestraVisibileDopoGestore, "the main window stays until the loop ends", falliti, passati);
+    }
+    if (modo == Modo::argomenti) {
+        verifica(titolo == QLatin1String("Volterna facile|Volterna facile"), "the title is the window's own",
+                 falliti, passati);
+        verifica(dimensione == QSize(537, 361), "the size is the layout's", falliti, passati);
+        verifica(posizione != QPoint(0, 0), "the window is not placed at 0,0", falliti, passati);
+        verifica(direzione == QLatin1String("da sinistra"), "the layout is not mirrored", falliti, passati);
+        verifica(foglioDiStile.isEmpty(), "no style sheet was read", falliti, passati);
+        std::printf("  title \"%s\", %dx%d at %d,%d, %s, style sheet \"%s\"\n", qPrintable(titolo),
+                    dimensione.width(), dimensione.height(), posizione.x(), posizione.y(), qPrintable(direzione),
+                    qPrintable(foglioDiStile));
     }
     verifica(boxAperti == 0, "no question was asked", falliti, passati);
     verifica(avvisi.isEmpty(), "no warning was printed", falliti, passati);

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "CellaColore.h"
+#include "accesso/PortaDelLettore.h"
 #include "accesso/RichiesteDelLettore.h"
 #include "EtichettaCliccabile.h"
 #include "FiguraContornata.h"
@@ -127,10 +128,15 @@ public:
     QString text(QAccessible::Text tipo) const override { return QAccessibleWidget::text(tipo); }
 };
 
+// One of this program's windows made of a plain widget. Qt's popup menus
+// and tooltips are plain widgets made windows too: they keep Qt's
+// descriptions (a "popup menu" with its items).
 bool finestraSemplice(const QObject* oggetto)
 {
-    return oggetto->isWidgetType() && static_cast<const QWidget*>(oggetto)->isWindow() &&
-           oggetto->metaObject()->superClass() == &QWidget::staticMetaObject;
+    if (!oggetto->isWidgetType() || oggetto->metaObject()->superClass() != &QWidget::staticMetaObject)
+        return false;
+    const auto* widget = static_cast<const QWidget*>(oggetto);
+    return widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
 }
 
 const char* const kDecorazione = "volternaDecorazione";
@@ -195,6 +201,7 @@ void installaAccessibilita()
 {
     static const bool installata = [] {
         QAccessible::installFactory(fabbrica);
+        installaPortaDelLettore();
         return true;
     }();
     Q_UNUSED(installata);

@@ -10,12 +10,13 @@
 //  - the resistor's shapes are graphics named by their tooltip or
 //    accessible name; a part marked as decoration (the about box's frame)
 //    is left out of the tree;
-//  - the main window is a frame named by its title;
+//  - the main window is a frame named by its title; Qt's popup menus and
+//    tooltips keep Qt's descriptions (a "popup menu" with its items);
 //  - every widget's description, Qt's included, is wrapped in one guard:
 //    while a modal box holds the window, whatever assistive technology asks
 //    of it (presses, tab changes, text edits, new values) does nothing, as
-//    clicks and keys there do nothing, and the focus goes only to a control
-//    that is shown (RichiesteDelLettore.h, Modale.h).
+//    clicks and keys there do nothing (a menu's items too), and the focus
+//    goes only to a control that is shown (RichiesteDelLettore.h, Modale.h).
 //
 // The keyboard focus in a band group is on its marked cell (BandaColori.h),
 // so the focus event names the cell and says that it is checked.

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "accesso/Accessibilita.h"
-#include "accesso/AppuntiDietroModale.h"
 #include "accesso/Modale.h"
+#include "accesso/PortaDelLettore.h"
 
 namespace volterna {
 
@@ -185,14 +185,7 @@ public:
         if (!bloccato())
             testo()->setCursorPosition(posizione);
     }
-    QString text(int inizio, int fine) const override
-    {
-        // The bridge's "copy" and "cut" read the range, then write it to
-        // the clipboard themselves.
-        if (bloccato())
-            tieniFermiGliAppunti();
-        return testo()->text(inizio, fine);
-    }
+    QString text(int inizio, int fine) const override { return testo()->text(inizio, fine); }
     QString textBeforeOffset(int posizione, QAccessible::TextBoundaryType confine, int* inizio,
                              int* fine) const override
     {
@@ -223,8 +216,11 @@ public:
     }
     void insertText(int posizione, const QString& nuovo) override
     {
-        if (!bloccato() && !comeDigitato(posizione, posizione, nuovo))
-            modificabile()->insertText(posizione, nuovo);
+        if (bloccato())
+            return;
+        if (incollaDelLettore() ? comeIncollato(posizione, nuovo) : comeDigitato(posizione, posizione, nuovo))
+            return;
+        modificabile()->insertText(posizione, nuovo);
     }
     void replaceText(int inizio, int fine, const QString& nuovo) override
     {
@@ -336,11 +332,27 @@ private:
         return true;
     }
 
-    // The wrapper of a part without an object of its own (a tab of a tab
-    // bar); parts that are widgets have theirs from the factory already.
+    // In a line edit, `nuovo` goes in at `posizione` as a paste puts it (Ctrl+V,
+    // a middle click, a drop): unfiltered. False for any other control.
+    bool comeIncollato(int posizione, const QString& nuovo) const
+    {
+        QLineEdit* campo = campoDiTesto();
+        if (!campo)
+            return false;
+        if (!campo->isReadOnly()) {
+            campo->deselect();
+            campo->setCursorPosition(qBound(0, posizione, int(campo->text().size())));
+            campo->insert(nuovo);
+        }
+        return true;
+    }
+
+    // The wrapper of a part that is no widget: a tab of a tab bar (no object
+    // of its own), an item of a menu (its action); parts that are widgets
+    // have theirs from the factory already.
     QAccessibleInterface* parte(QAccessibleInterface* sua) const
     {
-        if (!sua || sua->object())
+        if (!sua || (sua->object() && sua->object()->isWidgetType()))
             return sua;
         QAccessible::Id& id = parti_[sua];
         if (!id)

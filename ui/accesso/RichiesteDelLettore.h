@@ -6,15 +6,18 @@
 // (Accessibilita.cpp), and the wrapper
 //
 //  - refuses whatever would change a window that a modal box holds
-//    (Modale.h), as the window system refuses clicks and keys there; a
-//    screen reader's "copy" or "cut" there leaves the clipboard as it was
-//    too (AppuntiDietroModale.h);
+//    (Modale.h), as the window system refuses clicks and keys there; there a
+//    line edit offers no editing at all, so that a screen reader's "copy",
+//    "cut" and "paste", which Qt's bridge makes with the clipboard itself,
+//    are refused before the clipboard is touched: its owner keeps it, and no
+//    read waits on it;
 //  - gives the keyboard focus only to a control that is shown: a control on
 //    a page behind another offers no "set focus" action, refuses it, and
 //    reports itself neither focusable nor showing;
 //  - sends text written into a line edit through the line edit's own input
 //    method handling, so that whatever filters typed characters filters it
-//    too (FiltroTasti.h);
+//    too (FiltroTasti.h); a paste (PortaDelLettore.h) goes in as Ctrl+V puts
+//    it, unfiltered;
 //  - says "focused" of the one object that has the keyboard focus (a tab of
 //    a tab bar, "selected" too while it is the current one), and leaves
 //    decorations (Accessibilita.h) out of the tree.
