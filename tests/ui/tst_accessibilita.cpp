@@ -1255,6 +1255,11 @@ void ProveAccessibilita::atSpiCornice()
     const QString finestra = percorso(&finestre.f1());
     QCOMPARE(lettore.ruolo(finestra), QStringLiteral("frame"));
     QCOMPARE(lettore.nome(finestra), QStringLiteral("Volterna facile"));
+    // The application above it goes by the program's name, not the
+    // desktop's id.
+    const QString applicazione = percorso(QCoreApplication::instance());
+    QCOMPARE(lettore.ruolo(applicazione), QStringLiteral("application"));
+    QCOMPARE(lettore.nome(applicazione), QStringLiteral("Volterna"));
 #endif
 }
 

@@ -1,6 +1,8 @@
 #include "accesso/Accessibilita.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include "CellaColore.h"
 #include "accesso/PortaDelLettore.h"
@@ -167,8 +169,22 @@ void eliminaPropria(QAccessibleInterface* descrizione)
 // the one guard against acting behind a modal box (RichiesteDelLettore.h).
 // Qt asks with each class of the object from the most derived one up: the
 // first question is answered for the whole object.
+// The application as a screen reader names it: "Volterna", the name the
+// user knows, while Qt would give the application name, which is the
+// desktop's id (the window's X11 class comes from it).
+class ApplicazioneAccessibile : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QStringLiteral("Volterna") : QAccessibleApplication::text(t);
+    }
+};
+
 QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 {
+    if (oggetto && oggetto == QCoreApplication::instance() &&
+        classe == QLatin1String(oggetto->metaObject()->className()))
+        return new ApplicazioneAccessibile;
     // Set while Qt is asked for its own description of a widget.
     static bool chiestaAQt = false;
     if (chiestaAQt || !oggetto || !oggetto->isWidgetType() ||
