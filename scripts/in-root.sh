@@ -7,11 +7,12 @@
 #
 # DIR is made with `debootstrap --variant=minbase RELEASE` from this
 # machine's Debian mirror when it holds no system yet (debootstrap is
-# installed when missing); an existing root is reused as it is. The tree is
-# copied to /volterna/volterna in it (the build folders left out; those of an
-# earlier run there are kept), ../shared to /volterna/shared. The root gets this machine's /etc/hosts and
-# /etc/resolv.conf, and /proc, /sys, /dev, /dev/pts (and /dev/shm) mounted for
-# the command; they are unmounted however the command ends.
+# installed when missing); an existing root of that release is reused as it
+# is. The tree is copied to /volterna/volterna in it (the build folders left
+# out; those of an earlier run there are kept), ../shared to /volterna/shared.
+# The root gets this machine's /etc/hosts and /etc/resolv.conf, and /proc,
+# /sys, /dev, /dev/pts (and /dev/shm) mounted for the command; they are
+# unmounted however the command ends.
 #
 # First `sh scripts/install-deps.sh --test` (and with --windows also
 # `--windows`, for scripts/test-windows.sh) runs there with the network; then
@@ -61,6 +62,11 @@ if [ ! -e "$dir/etc/os-release" ]; then
     debootstrap --variant=minbase "$release" "$dir" "$url"
 fi
 dir=$(cd "$dir" && pwd)
+found=$(. "$dir/etc/os-release" && echo "${VERSION_CODENAME:-}")
+if [ "$found" != "$release" ]; then
+    echo "$0: $dir holds Debian ${found:-of no known release}, not $release" >&2
+    exit 1
+fi
 
 mounted=""
 unmount_all() {

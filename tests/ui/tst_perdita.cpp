@@ -1,9 +1,10 @@
 // A leak of the program's own code, made on purpose, which the sanitizer run
 // must report whatever tests/lsan.supp suppresses in the system's libraries:
 // CTest passes the test only when LeakSanitizer's report names both places
-// below as allocators. Registered by the sanitizer build alone, offscreen and
-// as a Wayland client (where Qt loads Mesa's driver through EGL and the
-// Wayland client library's frames are below every event).
+// below as allocators. Registered by the sanitizer build alone: offscreen,
+// under X and as a Wayland client (where Qt loads Mesa's driver through EGL
+// and the Wayland client library is below every event), each with the
+// suppressions of its platform at work.
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
