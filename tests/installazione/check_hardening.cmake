@@ -25,10 +25,19 @@ execute_process(COMMAND "${CXX}" -print-file-name=Scrt1.o
                 OUTPUT_VARIABLE start OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND "${READELF}" -n "${PROGRAM}" OUTPUT_VARIABLE notes)
 execute_process(COMMAND uname -m OUTPUT_VARIABLE machine OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND "${HARDENING_CHECK}" --help OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
 if(NOT machine MATCHES "x86_64|i.86")
   # Control-flow protection as hardening-check knows it is x86's.
   list(APPEND options --nocfprotection)
-elseif(EXISTS "${start}")
+else()
+  # Branch protection is ARM's (-mbranch-protection), x86's counterpart the
+  # control-flow protection below; Debian 13's hardening-check asks for it on
+  # every machine.
+  if(usage MATCHES "--nobranchprotection")
+    list(APPEND options --nobranchprotection)
+  endif()
+endif()
+if(machine MATCHES "x86_64|i.86" AND EXISTS "${start}")
   execute_process(COMMAND "${READELF}" -n "${start}" OUTPUT_VARIABLE start_notes)
   if(NOT start_notes MATCHES "IBT")
     message(STATUS "${start} carries no IBT marking: control-flow protection checked by its landing pads")

@@ -145,7 +145,7 @@ if(APPSTREAMCLI_COMPOSE STREQUAL "" OR NOT EXISTS "${APPSTREAMCLI_COMPOSE}")
   message(WARNING "appstreamcli compose not checked: its add-on (Debian package appstream-compose) is not installed")
 else()
   set(catalogue "${WORK}/catalogue")
-  execute_process(COMMAND "${APPSTREAMCLI}" compose --no-color --origin=volterna
+  execute_process(COMMAND "${APPSTREAMCLI}" compose --no-color --no-net --origin=volterna
                           "--result-root=${catalogue}" "${WORK}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   file(GLOB_RECURSE written "${catalogue}/*volterna.xml.gz")

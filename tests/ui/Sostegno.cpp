@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -161,12 +162,14 @@ bool dentroAperta(const std::function<QWidget*()>& aperta, const std::function<v
     bool eseguita = false;
     QTimer sonda;
     QObject::connect(&sonda, &QTimer::timeout, [&] {
-        QWidget* finestra = aperta();
+        // Guarded: a menu closed by what the action opens may be deleted
+        // meanwhile (Qt 6.8 deletes the fields' edit menu when it closes).
+        QPointer<QWidget> finestra = aperta();
         if (eseguita || !finestra || !finestra->isVisible())
             return;
         eseguita = true;
         azione(finestra);
-        if (!finestra->isVisible())
+        if (!finestra || !finestra->isVisible())
             return;
         if (auto* box = qobject_cast<QMessageBox*>(finestra))
             box->done(QMessageBox::Ok);

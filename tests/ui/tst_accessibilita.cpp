@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -1511,10 +1512,13 @@ void ProveAccessibilita::atSpiMenu()
                 premi();
                 return;
             }
+            const QPointer<QMenu> menuVivo = menu;
             QVERIFY(prova::dentroModale(&finestre.f2(), [&] { f.Image1Click(); }, [&] {
-                // The box closed the menu, but its item is still there to be
-                // pressed.
-                raggiungibile = lettore.ruolo(daPremere) == QLatin1String("menu item");
+                // The box closed the menu. While the menu is still there (Qt
+                // 6.4 keeps the fields' edit menu; 6.8 deletes it when it
+                // closes, and the value's menu is kept), its item can still
+                // be pressed.
+                raggiungibile = !menuVivo || lettore.ruolo(daPremere) == QLatin1String("menu item");
                 premi();
             }));
         });
