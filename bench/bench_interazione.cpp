@@ -264,6 +264,15 @@ int main(int argc, char** argv)
                 "median µs |\n");
     std::printf("|---|---|---:|---:|---:|---:|---:|---:|\n");
 
+    // A colour page is built when first shown: show each once, so that all
+    // the cells exist before they are looked for.
+    for (const volterna::DisegnoPagina& pagina : volterna::DisegniDellePagine) {
+        f.PageControl1->setCurrentWidget(f.*pagina.scheda);
+        QCoreApplication::processEvents();
+    }
+    f.PageControl1->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+
     // Start-up marks colour 0 in every group; the first bands move to 1 so
     // that every later band change shows in the value.
     Segni corrente{};
