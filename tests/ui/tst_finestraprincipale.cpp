@@ -26,6 +26,7 @@
 #include "FiguraContornata.h"
 #include "ScalaAttesa.h"
 #include "Sostegno.h"
+#include "aspetto/SchedePagine.h"
 
 using prova::coloreAiuto;
 using prova::kAiuto;
@@ -96,6 +97,7 @@ private slots:
     void angoliDelleForme_data();
     void angoliDelleForme();
     void corniciDelleScatole();
+    void corniceTenuta();
     void figuraDiAiuto();
     void figuraDiAiutoSuUnAltroSchermo();
     void paginaOhm();
@@ -474,6 +476,23 @@ void ProveFinestraPrincipale::corniciDelleScatole()
         scatola->setStyle(fusion.get());
         QVERIFY2(proprio == scatola->grab().toImage(), qPrintable(scatola->title()));
     }
+}
+
+void ProveFinestraPrincipale::corniceTenuta()
+{
+    // The frame picture the program holds in place of Fusion's is this Qt's
+    // own, pixel for pixel: a Qt whose picture has changed fails here, and
+    // its version must leave the list the held picture is used for.
+    const QImage diQt(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    const QImage tenuta = volterna::corniceTenuta();
+    if (tenuta.isNull())
+        QSKIP("This Qt's frame picture is read from its resources: no held picture stands for it");
+    QVERIFY(!diQt.isNull());
+    QCOMPARE(tenuta.size(), diQt.size());
+    QCOMPARE(tenuta.format(), diQt.format());
+    for (int y = 0; y < diQt.height(); ++y)
+        for (int x = 0; x < diQt.width(); ++x)
+            QVERIFY2(tenuta.pixel(x, y) == diQt.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void ProveFinestraPrincipale::formeDelResistore()

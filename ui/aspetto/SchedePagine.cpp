@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "aspetto/Aspetto.h"
+#include "cornice_pixel.h"
 
 namespace volterna {
 
@@ -52,14 +53,18 @@ private:
     static constexpr int kMargine = 4;
     static constexpr int kAltezzaLinguette = 24;
 
-    // Fusion's frame picture, read once; null if this Qt has none (its own
-    // drawing is then used).
+    // Fusion's frame picture, taken once: held in the program where this Qt's
+    // is known to be the same (no PNG reader is then loaded), otherwise read;
+    // null if this Qt has none (its own drawing is then used).
     const QPixmap& cornice() const
     {
         if (!corniceLetta_) {
             corniceLetta_ = true;
-            cornice_ = QPixmap::fromImage(
-                leggiImmagine(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png"));
+            QImage figura = corniceTenuta();
+            if (figura.isNull())
+                figura = leggiImmagine(
+                    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+            cornice_ = QPixmap::fromImage(figura);
         }
         return cornice_;
     }
@@ -115,6 +120,21 @@ public:
 };
 
 }  // namespace
+
+QImage corniceTenuta()
+{
+    // Qt versions whose fusion_groupbox.png has been compared with the held
+    // pixels (6.4.2 and 6.8.2); the tests compare them on every build.
+#if (QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)) \
+    || (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0))
+    // The pixels are used where they are, not copied: they live as long as
+    // the program.
+    return QImage(reinterpret_cast<const uchar*>(pixel::kCornice), pixel::kCorniceLarghezza,
+                  pixel::kCorniceAltezza, QImage::Format_ARGB32);
+#else
+    return {};
+#endif
+}
 
 void impostaSchedePagine(QTabWidget* schede)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPalette>
 
 class QTabWidget;
@@ -16,6 +17,12 @@ void impostaSchedePagine(QTabWidget* schede);
 // their frames as the program's style does, without the probing of every
 // image format plugin that the first frame otherwise costs.
 void stileScatolePagine(QTabWidget* schede);
+
+// Fusion's group-box frame picture as the program holds it decoded
+// (resources/cornice_pixel.h), on the Qt versions whose own picture is known
+// to be the same; null on any other, whose picture is read from Qt's
+// resources instead.
+QImage corniceTenuta();
 
 // The one colour the style fills the tab widget's frame with, inside its
 // border, in colour group `gruppo` of `tavolozza` (the desktop's palette or
