@@ -97,6 +97,15 @@ void CellaColore::paintEvent(QPaintEvent* evento)
 
 int CellaColore::sporgenzaDelSegno() const
 {
+    const QString carattere = font().key();
+    const qreal scala = devicePixelRatioF();
+    if (sporgenza_.scala != scala || sporgenza_.lato != size() || sporgenza_.carattere != carattere)
+        sporgenza_ = {carattere, size(), scala, misuraSporgenza()};
+    return sporgenza_.pixel;
+}
+
+int CellaColore::misuraSporgenza() const
+{
     // Measured on the mark drawn as the label draws it, unclipped, in the
     // screen's own pixels (at another scale the glyph is drawn anew): the
     // font's own figures for the glyph are not what its engine draws (Qt's

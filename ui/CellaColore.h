@@ -45,11 +45,21 @@ protected:
 private:
     // By how many pixels the ink of the "*", set at the top of the cell as a
     // label sets it, reaches past the cell's bottom (zero or less: none).
+    // Measured once for each font, size and pixel ratio the cell is painted
+    // with: a mark's repaint then costs what a label's does.
     int sporgenzaDelSegno() const;
+    int misuraSporgenza() const;
 
     const GruppoColori& gruppo_;
     const Colore& colore_;
     QSize parteScoperta_;
+    struct Sporgenza {
+        QString carattere;  // QFont::key()
+        QSize lato;
+        qreal scala = 0;
+        int pixel = 0;
+    };
+    mutable Sporgenza sporgenza_;
 };
 
 }  // namespace volterna
