@@ -50,6 +50,32 @@ int distanza(const QColor& a, const QColor& b)
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
 
+// Runs xdotool, which sends real X events as another client would; what went
+// wrong, or nothing.
+QString xdotool(const QStringList& argomenti)
+{
+    const QString programma = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (programma.isEmpty())
+        return QStringLiteral("xdotool (scripts/packages-test.txt) sends the X events");
+    QProcess processo;
+    processo.start(programma, argomenti);
+    if (!processo.waitForFinished(10000) || processo.exitStatus() != QProcess::NormalExit ||
+        processo.exitCode() != 0)
+        return QStringLiteral("xdotool %1 failed").arg(argomenti.join(QLatin1Char(' ')));
+    return {};
+}
+
+// The Ohm's law page in front, the volts field empty and given the focus by
+// a click, as a user gives it (the caller checks that it has it).
+prova::CampiOhm campoVoltVuoto(TForm1& f)
+{
+    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
+    prova::clic(campi.volt);
+    (void)QTest::qWaitFor([&campi] { return campi.volt->hasFocus(); }, 5000);
+    campi.volt->clear();
+    return campi;
+}
+
 }  // namespace
 
 class ProveTastiera : public QObject {
@@ -486,16 +512,12 @@ void ProveTastiera::incollaSenzaFiltro()
     QFETCH(QStringList, gesto);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("real key presses and clicks are sent to an X server");
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) presses the keys");
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     QVERIFY(finestre.attivata());
-    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
-    prova::clic(campi.volt);
-    QTRY_VERIFY(campi.volt->hasFocus());
-    campi.volt->clear();
+    const prova::CampiOhm campi = campoVoltVuoto(f);
+    QVERIFY(campi.volt->hasFocus());
     const QString incollato = QStringLiteral("12abc,3.4-e");
     QApplication::clipboard()->setText(incollato);
     QApplication::clipboard()->setText(incollato, QClipboard::Selection);
@@ -504,10 +526,8 @@ void ProveTastiera::incollaSenzaFiltro()
         const QPoint dove = campi.volt->mapToGlobal(campi.volt->rect().center());
         argomenti << QStringLiteral("mousemove") << QString::number(dove.x()) << QString::number(dove.y());
     }
-    QProcess premi;
-    premi.start(xdotool, argomenti + gesto);
-    QVERIFY(premi.waitForFinished(10000));
-    QCOMPARE(premi.exitCode(), 0);
+    const QString errore = xdotool(argomenti + gesto);
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
     QTRY_COMPARE(campi.volt->text(), incollato);
 }
 
@@ -527,13 +547,7 @@ void ProveTastiera::invioSulleInformazioniDopoIlFuocoAltrove()
     QFETCH(QString, fuoco);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("the X focus is moved by another X client");
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) moves the focus and presses the keys");
-    const auto esegui = [&xdotool](const QStringList& argomenti) {
-        QProcess p;
-        p.start(xdotool, argomenti);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    };
+    const auto esegui = [](const QStringList& argomenti) { return xdotool(argomenti).isEmpty(); };
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
@@ -587,21 +601,15 @@ void ProveTastiera::tastiVeri()
     QFETCH(QString, campo);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("real key presses are sent to an X server");
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    QVERIFY2(!xdotool.isEmpty(), "xdotool (scripts/packages-test.txt) presses the keys");
 
     prova::Finestre finestre;
     TForm1& f = finestre.f1();
     QVERIFY(finestre.attivata());
-    const prova::CampiOhm campi = prova::apriPaginaOhm(f);
-    prova::clic(campi.volt);
-    QTRY_VERIFY(campi.volt->hasFocus());
-    campi.volt->clear();
-    QProcess premi;
-    premi.start(xdotool, QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
-                             tasti.split(QLatin1Char(' ')));
-    QVERIFY(premi.waitForFinished(10000));
-    QCOMPARE(premi.exitCode(), 0);
+    const prova::CampiOhm campi = campoVoltVuoto(f);
+    QVERIFY(campi.volt->hasFocus());
+    const QString errore = xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} +
+                                   tasti.split(QLatin1Char(' ')));
+    QVERIFY2(errore.isEmpty(), qPrintable(errore));
     QTRY_COMPARE(campi.volt->text(), campo);
     QCOMPARE(QApplication::focusWidget(), campi.volt);
 }
